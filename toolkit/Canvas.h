@@ -1,0 +1,46 @@
+// Drawing on a form's client area: a pen and a brush that keep their settings between calls.
+#pragma once
+
+#include "toolkit/Graphics.h"
+
+#include <memory>
+
+namespace Tk {
+
+struct TSurface; // the backend's backing image of a client area
+
+enum class TPenStyle { Solid, Clear };
+
+struct TPen {
+    TPenStyle Style = TPenStyle::Solid;
+    int Width = 1;
+    TColor Color = clBlack;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+};
+
+class TCanvas {
+  public:
+    explicit TCanvas(TSurface& surface) : FSurface(surface) {}
+
+    TPen Pen;
+    TBrush Brush;
+
+    void MoveTo(int x, int y);
+    // A line with the pen from the current position to (x, y), which becomes current.
+    void LineTo(int x, int y);
+    // The ellipse inscribed in the rectangle, outlined with the pen, filled with the brush.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Fills the rectangle with the brush; the part outside the surface is left out.
+    void FillRect(const TRect& rect);
+    // The colour drawn at (x, y) of the surface.
+    TColor Pixel(int x, int y) const;
+
+  private:
+    TSurface& FSurface;
+    int FX = 0, FY = 0;
+};
+
+} // namespace Tk

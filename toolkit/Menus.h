@@ -1,0 +1,64 @@
+// A form's menu bar, its items and their icons.
+#pragma once
+
+#include "toolkit/Graphics.h"
+#include "toolkit/Object.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tk {
+
+// Icons of one size, looked up by index.
+class TImageList : public TObject {
+  public:
+    TImageList(int width, int height) : FWidth(width), FHeight(height) {}
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    int Count() const { return int(FImages.size()); }
+    void Add(const TBitmap& image) { FImages.push_back(image); }
+    const TBitmap* Image(int index) const {
+        return index >= 0 && index < Count() ? &FImages[std::size_t(index)] : nullptr;
+    }
+
+  private:
+    int FWidth, FHeight;
+    std::vector<TBitmap> FImages;
+};
+
+// An item on the bar or in a submenu. An item on the bar without children acts at once.
+class TMenuItem : public TObject {
+  public:
+    TMenuItem(std::string caption, int imageIndex, TNotifyEvent onClick = {})
+        : OnClick(std::move(onClick)), FCaption(std::move(caption)), FImageIndex(imageIndex) {}
+
+    TMenuItem& Add(std::unique_ptr<TMenuItem> item);
+    const std::string& Caption() const { return FCaption; }
+    int ImageIndex() const { return FImageIndex; }
+    int Count() const { return int(FItems.size()); }
+    TMenuItem& Items(int index) const { return *FItems[std::size_t(index)]; }
+    // Chooses the item as a user would.
+    void Click();
+
+    TNotifyEvent OnClick;
+
+  private:
+    std::string FCaption;
+    int FImageIndex;
+    std::vector<std::unique_ptr<TMenuItem>> FItems;
+};
+
+class TMainMenu : public TObject {
+  public:
+    TMenuItem& Add(std::unique_ptr<TMenuItem> item) { return FItems.Add(std::move(item)); }
+    TMenuItem& Items() { return FItems; }
+    void SetImages(const TImageList* images) { FImages = images; }
+    const TImageList* Images() const { return FImages; }
+
+  private:
+    TMenuItem FItems{"", -1};
+    const TImageList* FImages = nullptr;
+};
+
+} // namespace Tk

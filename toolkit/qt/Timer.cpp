@@ -1,0 +1,32 @@
+#include "Native.h"
+#include "toolkit/ExtCtrls.h"
+
+namespace Tk {
+
+TTimer::TTimer() : FHandle(std::make_unique<TTimerHandle>()) {
+    QObject::connect(&FHandle->Timer, &QTimer::timeout, [this] {
+        if (OnTimer)
+            OnTimer(this);
+    });
+    Restart();
+}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetInterval(int milliseconds) {
+    FInterval = milliseconds;
+    Restart();
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    FEnabled = enabled;
+    Restart();
+}
+
+void TTimer::Restart() {
+    FHandle->Timer.stop();
+    if (FEnabled && FInterval > 0)
+        FHandle->Timer.start(FInterval);
+}
+
+} // namespace Tk
