@@ -1,0 +1,149 @@
+// The About and Rules windows, opened from the main window's help menu.
+#include "toolkit/Application.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class InfoWindows : public testing::Test {
+  protected:
+    InfoWindows() {
+        main->FormCreate(main.get());
+        Form2 = about.get();
+        Form3 = rules.get();
+        main->Show();
+        Tk::Application().ProcessMessages();
+    }
+    ~InfoWindows() override {
+        Form2 = nullptr;
+        Form3 = nullptr;
+    }
+
+    std::unique_ptr<TForm1> main = std::make_unique<TForm1>();
+    std::unique_ptr<TForm2> about = std::make_unique<TForm2>();
+    std::unique_ptr<TForm3> rules = std::make_unique<TForm3>();
+};
+
+TEST_F(InfoWindows, AboutWindowIsAFixedSkyBlueWindowOnTop) {
+    EXPECT_EQ(about->Caption(), "         .::О программе БУКВАРЕЯ::.");
+    EXPECT_EQ(about->ClientWidth(), 331);
+    EXPECT_EQ(about->ClientHeight(), 144);
+    EXPECT_EQ(about->Color(), Tk::clSkyBlue);
+    EXPECT_EQ(about->FormStyle(), Tk::TFormStyle::StayOnTop);
+    EXPECT_FALSE(about->Visible());
+    struct Line {
+        const Tk::TLabel& label;
+        int left, top;
+        const char* font;
+        int height;
+    };
+    for (const Line& l :
+         {Line{about->Label3, 59, 8, "Mistral", 24}, Line{about->Label2, 35, 36, "Mistral", 24},
+          Line{about->Label5, 99, 64, "Mistral", 24},
+          Line{about->Label1, 129, 93, "Brush Script MT", 37}}) {
+        EXPECT_EQ(l.label.Left(), l.left);
+        EXPECT_EQ(l.label.Top(), l.top);
+        EXPECT_EQ(l.label.Font().Name, l.font);
+        EXPECT_EQ(l.label.Font().Height, l.height);
+        EXPECT_FALSE(l.label.Caption().empty());
+    }
+    EXPECT_EQ(about->Label3.Width(), 172);
+    EXPECT_EQ(about->Label3.Alignment(), Tk::TAlignment::Center);
+}
+
+TEST_F(InfoWindows, RulesWindowHoldsTheSixteenLinesInAFixedBox) {
+    EXPECT_EQ(rules->Caption(), "Правила игры");
+    EXPECT_EQ(rules->Color(), Tk::clSkyBlue);
+    const std::vector<std::string> expected{
+        std::string(26, ' '),
+        "           Описание игры",
+        "",
+        "      Логическая игра известная",
+        "   каждому с детства. Надо угадать",
+        "    слово загаданное компьютером.",
+        "",
+        "           Правила игры",
+        "",
+        "    Слово угадывается побуквенно.",
+        "      Буквы выбираются мышкой.",
+        "   У Вас есть право на восемь ошибок.",
+        "    Если в слове буква встречается",
+        "   несколько раз, то при её верном",
+        "     угадывании показываются все",
+        " случаи присутствия этой буквы в слове.",
+    };
+    EXPECT_EQ(rules->RichEdit1.Lines(), expected);
+    const Tk::TRichEdit& box = rules->RichEdit1;
+    EXPECT_EQ(box.Left(), 8);
+    EXPECT_EQ(box.Top(), 8);
+    EXPECT_EQ(box.Width(), 321);
+    EXPECT_EQ(box.Height(), 225);
+    EXPECT_EQ(box.Font().Color, Tk::clNavy);
+    EXPECT_EQ(box.Font().Name, "Courier");
+    EXPECT_FALSE(box.Enabled());
+    EXPECT_TRUE(box.ReadOnly());
+}
+
+TEST_F(InfoWindows, RulesTextRefusesFocusSelectionAndEdits) {
+    main->N12->Click();
+    Tk::TRichEdit& box = rules->RichEdit1;
+    const auto before = box.Lines();
+    box.SetFocus();
+    EXPECT_FALSE(box.Focused());
+    EXPECT_EQ(box.SelectAll(), 0);
+    box.TypeText("абв");
+    box.PressKey(Tk::TKey::Delete);
+    box.PressKey(Tk::TKey::Backspace);
+    EXPECT_EQ(box.Lines(), before);
+    rules->Close();
+}
+
+TEST_F(InfoWindows, AboutOpensAsOneWindowAndClosingOnlyHidesIt) {
+    main->N11->Click();
+    main->N11->Click();
+    EXPECT_TRUE(about->Visible());
+    EXPECT_EQ(Form2, about.get());
+    about->Close();
+    EXPECT_FALSE(about->Visible());
+    EXPECT_TRUE(main->Visible());
+    EXPECT_FALSE(Tk::Application().Terminated());
+    main->N11->Click();
+    EXPECT_TRUE(about->Visible());
+    about->Close();
+}
+
+TEST_F(InfoWindows, RulesOpenWithTheFocusAndReopenAfterClosing) {
+    main->N12->Click();
+    Tk::Application().ProcessMessages();
+    EXPECT_TRUE(rules->Visible());
+    EXPECT_TRUE(rules->Active());
+    rules->Close();
+    EXPECT_FALSE(rules->Visible());
+    main->N12->Click();
+    EXPECT_TRUE(rules->Visible());
+    rules->Close();
+}
+
+TEST_F(InfoWindows, GameGoesOnWithBothWindowsOpen) {
+    main->N11->Click();
+    main->N12->Click();
+    main->Game.SetPicker([] { return 3; });
+    main->N5->Click();
+    main->ButtonOf(U'ш').Click();
+    main->ButtonOf(U'о').Click();
+    main->Timer1.OnTimer(&main->Timer1);
+    EXPECT_EQ(main->StaticText1.Caption(), "р**аш*а");
+    EXPECT_EQ(main->Game.Mistakes(), 1);
+    EXPECT_FALSE(main->ButtonOf(U'ш').Enabled());
+    EXPECT_TRUE(about->Visible());
+    EXPECT_TRUE(rules->Visible());
+    about->Close();
+    rules->Close();
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+// The main window through its handlers and its controls, on games started on known words.
+#include "Pixels.h"
+#include "toolkit/Application.h"
+#include "ui/Keyboard.h"
+#include "ui/Unit1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Core::TLetter;
+
+class MainWindow : public testing::Test {
+  protected:
+    MainWindow() { form->FormCreate(form.get()); }
+
+    // Starts a game at the current level on the given word.
+    void NewGameOn(const std::u32string& word) {
+        int position = 0;
+        for (int i = 1; i <= Core::TWordTable::WordsPerLevel; ++i)
+            if (form->Words.Entry(form->Game.Level(), i) == word)
+                position = i;
+        ASSERT_NE(position, 0);
+        form->Game.SetPicker([position] { return position; });
+        form->N5->Click();
+    }
+    void Press(TLetter letter) { form->ButtonOf(letter).Click(); }
+    void PressAll(const std::u32string& letters) {
+        for (TLetter c : letters)
+            Press(c);
+    }
+    int EnabledLetters() {
+        int n = 0;
+        for (int i = 1; i <= Ui::KeyCount; ++i)
+            n += form->Button(i).Enabled();
+        return n;
+    }
+    std::string Counter() { return form->Label12.Caption(); }
+    void Tick(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            form->Timer1.OnTimer(&form->Timer1);
+    }
+
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+};
+
+TEST_F(MainWindow, WindowAndControlsAreWhereTheyBelong) {
+    EXPECT_EQ(form->Caption(), "         .::Игра БУКВАРЕЯ::.");
+    EXPECT_EQ(form->ClientWidth(), 380);
+    EXPECT_EQ(form->ClientHeight(), 443);
+    EXPECT_EQ(form->Color(), Tk::clSkyBlue);
+    EXPECT_EQ(form->AlphaBlend(), 247);
+    EXPECT_EQ(form->Timer1.Interval(), 1000);
+    EXPECT_TRUE(form->Timer1.Enabled());
+
+    const auto bounds = [](const Tk::TControl& c) {
+        return std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " +
+               std::to_string(c.Width()) + "x" + std::to_string(c.Height());
+    };
+    EXPECT_EQ(bounds(form->StaticText1), "49,112 267x40");
+    EXPECT_EQ(bounds(form->Label1), "61,158 264x19");
+    EXPECT_EQ(bounds(form->Label12), "345,412 14x20");
+    EXPECT_EQ(form->StaticText1.Font().Name, "Courier New");
+    EXPECT_EQ(form->Label1.Font().Color, Tk::clRed);
+    EXPECT_EQ(form->Label12.Font().Height, 20);
+
+    // The keyboard: row tops 13, 39, 65; column lefts 46 + 26k.
+    const char* rows[] = {"АБВГДЕЁЖЗИЙ", "КЛМНОПРСТУФ", "ХЦЧШЩЪЫЬЭЮЯ"};
+    const int names[3][11] = {{31, 26, 25, 24, 23, 22, 21, 1, 2, 3, 4},
+                              {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                              {16, 17, 18, 19, 20, 27, 28, 29, 30, 33, 32}};
+    for (int row = 0; row < 3; ++row) {
+        const std::u32string letters = [&] {
+            std::u32string out;
+            const std::string utf8 = rows[row];
+            for (std::size_t i = 0; i < utf8.size(); i += 2)
+                out += Core::TLetter(((utf8[i] & 0x1F) << 6) | (utf8[i + 1] & 0x3F));
+            return out;
+        }();
+        for (int column = 0; column < 11; ++column) {
+            const Tk::TButton& button = form->Button(names[row][column]);
+            EXPECT_EQ(button.Caption(), Core::ToUtf8(letters[std::size_t(column)]));
+            EXPECT_EQ(bounds(button), std::to_string(46 + 26 * column) + "," +
+                                          std::to_string(13 + 26 * row) + " 20x20");
+        }
+    }
+}
+
+TEST_F(MainWindow, MenuHasItsCaptionsAndIcons) {
+    struct Item {
+        Tk::TMenuItem* item;
+        const char* caption;
+        int image;
+    };
+    const Item items[] = {{form->N1, "Игра", 28},      {form->N5, "Новая игра", 0},
+                          {form->N2, "Настройки", 26}, {form->N8, "Новичок", 3},
+                          {form->N9, "Любитель", 4},   {form->N10, "Профессионал", 5},
+                          {form->N3, "Справка", 25},   {form->N11, "О Программе", 6},
+                          {form->N12, "Правила", 7},   {form->N4, "Выход", 29}};
+    for (const Item& i : items) {
+        ASSERT_NE(i.item, nullptr) << i.caption;
+        EXPECT_EQ(i.item->Caption(), i.caption);
+        EXPECT_EQ(i.item->ImageIndex(), i.image);
+        // Every shown icon is a picture, not an empty square.
+        const Tk::TBitmap* icon = form->ImageList1.Image(i.image);
+        ASSERT_NE(icon, nullptr);
+        int drawn = 0;
+        for (const Tk::TColor c : icon->Pixels)
+            drawn += !(c == icon->Transparent);
+        EXPECT_GT(drawn, 30) << i.caption;
+    }
+    EXPECT_EQ(form->ImageList1.Count(), 32);
+    Tk::TMenuItem& bar = form->MainMenu1.Items();
+    ASSERT_EQ(bar.Count(), 4);
+    EXPECT_EQ(&bar.Items(0), form->N1);
+    EXPECT_EQ(&bar.Items(3), form->N4);
+    EXPECT_EQ(form->N4->Count(), 0); // acts straight from the bar
+    EXPECT_EQ(&form->N2->Items(2), form->N10);
+}
+
+TEST_F(MainWindow, BeforeTheFirstGameNothingCanBePressedAndTheCounterStaysAtZero) {
+    EXPECT_EQ(EnabledLetters(), 0);
+    EXPECT_EQ(form->StaticText1.Caption(), "");
+    EXPECT_FALSE(form->Label1.Visible());
+    EXPECT_EQ(form->Label1.Caption(), "Вы проиграли!!!");
+    EXPECT_EQ(Counter(), "0");
+    Press(U'а');
+    Tick(3);
+    EXPECT_EQ(Counter(), "0");
+    EXPECT_EQ(form->Game.Phase(), Core::TGamePhase::Idle);
+}
+
+TEST_F(MainWindow, NewGameShowsTheMaskAndEnablesEveryLetter) {
+    NewGameOn(U"рубашка");
+    EXPECT_EQ(form->StaticText1.Caption(), "р**а**а");
+    EXPECT_EQ(EnabledLetters(), 33);
+    EXPECT_FALSE(form->Label1.Visible());
+    for (int y : {0, 200, 350, 442})
+        EXPECT_EQ(form->Canvas().Pixel(130, y), Tk::clSkyBlue);
+}
+
+TEST_F(MainWindow, EveryLetterDisablesExactlyItsButtonAndGuessesItsLetter) {
+    for (const Ui::TKeyboardKey& key : Ui::Keyboard) {
+        NewGameOn(U"рубашка");
+        Tk::TButton& button = form->Button(key.Number);
+        button.Click();
+        EXPECT_FALSE(button.Enabled()) << key.Number;
+        EXPECT_EQ(EnabledLetters(), 32) << key.Number;
+        const bool hit = std::u32string(U"рубашк").find(key.Letter) != std::u32string::npos;
+        EXPECT_EQ(form->Game.Mistakes(), hit ? 0 : 1) << key.Number;
+    }
+}
+
+TEST_F(MainWindow, HitRevealsAndAMissDrawsTheNextStage) {
+    NewGameOn(U"рубашка");
+    Press(U'ш');
+    EXPECT_EQ(form->StaticText1.Caption(), "р**аш*а");
+    Press(U'р'); // visible from the start: a hit, no stroke
+    EXPECT_EQ(form->Game.Mistakes(), 0);
+    EXPECT_EQ(form->Canvas().Pixel(130, 350), Tk::clSkyBlue);
+    Press(U'о');
+    EXPECT_TRUE(IsBlack(form->Canvas().Pixel(130, 350)));
+    EXPECT_EQ(form->Canvas().Pixel(165, 300), Tk::clSkyBlue);
+    EXPECT_FALSE(form->Label1.Visible());
+}
+
+TEST_F(MainWindow, EighthMissLosesAndShowsTheWord) {
+    NewGameOn(U"рубашка");
+    Tick(2);
+    PressAll(U"овгдеёж");
+    EXPECT_EQ(EnabledLetters(), 26);
+    EXPECT_FALSE(form->Label1.Visible());
+    Press(U'з');
+    EXPECT_TRUE(form->Label1.Visible());
+    EXPECT_EQ(form->Label1.Caption(), "Вы проиграли");
+    EXPECT_EQ(form->StaticText1.Caption(), "рубашка");
+    EXPECT_EQ(EnabledLetters(), 0);
+    EXPECT_TRUE(IsBlack(form->Canvas().Pixel(180, 390 - 1))); // the last leg
+    Tick(3);
+    const std::string stopped = Counter();
+    Tick(3);
+    EXPECT_EQ(Counter(), stopped);
+}
+
+TEST_F(MainWindow, FindingEveryLetterWinsAndKeepsTheFigure) {
+    NewGameOn(U"рубашка");
+    PressAll(U"ош");
+    Tick(3);
+    PressAll(U"убк");
+    EXPECT_TRUE(form->Label1.Visible());
+    EXPECT_EQ(form->Label1.Caption(), "Вы выиграли");
+    EXPECT_EQ(form->StaticText1.Caption(), "рубашка");
+    EXPECT_EQ(EnabledLetters(), 0);
+    EXPECT_TRUE(IsBlack(form->Canvas().Pixel(130, 350)));
+    Tick();
+    const std::string final = Counter();
+    EXPECT_EQ(final, "3");
+    Tick(2);
+    EXPECT_EQ(Counter(), final);
+}
+
+TEST_F(MainWindow, NewGameAfterALossStartsAfresh) {
+    NewGameOn(U"рубашка");
+    Tick(4);
+    PressAll(U"овгдеёжз");
+    NewGameOn(U"дымоход");
+    EXPECT_EQ(form->StaticText1.Caption(), "д*****д");
+    EXPECT_EQ(EnabledLetters(), 33);
+    EXPECT_FALSE(form->Label1.Visible());
+    EXPECT_EQ(form->Canvas().Pixel(130, 350), Tk::clSkyBlue);
+    EXPECT_EQ(form->Canvas().Pixel(165, 325), Tk::clSkyBlue);
+    EXPECT_NE(Counter(), "0"); // the old number stays until the next tick
+    Tick();
+    EXPECT_EQ(Counter(), "0");
+    Tick();
+    EXPECT_EQ(Counter(), "1");
+}
+
+TEST_F(MainWindow, LevelChangeTakesEffectAtTheNextGameOnly) {
+    NewGameOn(U"рубашка");
+    Press(U'о');
+    form->N10->Click();
+    EXPECT_EQ(form->StaticText1.Caption(), "р**а**а");
+    EXPECT_EQ(form->Game.Mistakes(), 1);
+    EXPECT_EQ(EnabledLetters(), 32);
+    NewGameOn(U"комбайнёр");
+    EXPECT_EQ(form->StaticText1.Caption(), "к*******р");
+    Press(U'е');
+    EXPECT_EQ(form->Game.Mistakes(), 1);
+    Press(U'ё');
+    EXPECT_EQ(form->StaticText1.Caption(), "к******ёр");
+    form->N9->Click();
+    NewGameOn(U"квартира");
+    EXPECT_EQ(form->StaticText1.Caption(), "к*а****а");
+}
+
+TEST_F(MainWindow, KeyboardPlayGoesOnAfterAPressedButtonDisablesItself) {
+    form->Show();
+    form->SetFocus();
+    NewGameOn(U"рубашка");
+    Tk::Application().ProcessMessages();
+    form->Button(1).SetFocus();
+    ASSERT_TRUE(form->Button(1).Focused());
+    form->Button(1).PressKey(Tk::TKey::Space); // Ж: a miss
+    EXPECT_EQ(form->Game.Mistakes(), 1);
+    EXPECT_FALSE(form->Button(1).Enabled());
+    EXPECT_TRUE(form->Button(2).Focused());
+    form->Button(2).PressKey(Tk::TKey::Enter); // З
+    EXPECT_EQ(form->Game.Mistakes(), 2);
+    EXPECT_TRUE(form->Button(3).Focused());
+    form->Hide();
+}
+
+} // namespace

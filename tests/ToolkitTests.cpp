@@ -1,0 +1,129 @@
+// The window class library where a fault would show in the game.
+#include "toolkit/Application.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Tk;
+
+TEST(Toolkit, ClientAreaHasItsSizeBelowTheMenuBar) {
+    TForm form;
+    TMainMenu menu;
+    menu.Add(std::make_unique<TMenuItem>("Игра", -1));
+    form.SetMenu(&menu);
+    form.SetClientSize(380, 443);
+    form.Show();
+    Application().ProcessMessages();
+    EXPECT_EQ(form.ClientWidth(), 380);
+    EXPECT_EQ(form.ClientHeight(), 443);
+    EXPECT_GT(form.Height(), 443 + 10); // the menu bar sits above the client area
+    const TBitmap shown = form.Snapshot();
+    EXPECT_EQ(shown.Width, 380);
+    EXPECT_EQ(shown.Height, 443);
+}
+
+TEST(Toolkit, DisabledButtonIgnoresClicks) {
+    TForm form;
+    TButton button(form);
+    button.SetBounds(10, 10, 20, 20);
+    int clicks = 0;
+    button.OnClick = [&](TObject* sender) {
+        EXPECT_EQ(sender, &button);
+        ++clicks;
+    };
+    button.Click();
+    EXPECT_EQ(clicks, 1);
+    button.SetEnabled(false);
+    button.Click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Toolkit, FocusedButtonIsPressedByKeyAndDisablingPassesTheFocusOn) {
+    TForm form;
+    TButton first(form), second(form), third(form);
+    int clicks = 0;
+    for (TButton* b : {&first, &second, &third}) {
+        b->SetBounds(0, 0, 20, 20);
+        b->OnClick = [&clicks](TObject* sender) {
+            ++clicks;
+            static_cast<TButton*>(sender)->SetEnabled(false);
+        };
+    }
+    form.Show();
+    form.SetFocus();
+    Application().ProcessMessages();
+    second.SetEnabled(false);
+    first.SetFocus();
+    ASSERT_TRUE(first.Focused());
+    first.PressKey(TKey::Space);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(first.Enabled());
+    EXPECT_TRUE(third.Focused()); // the disabled second one is skipped
+    third.PressKey(TKey::Enter);
+    EXPECT_EQ(clicks, 2);
+    form.Hide();
+}
+
+TEST(Toolkit, TimerFiresUntilDisabled) {
+    TTimer timer;
+    int ticks = 0;
+    timer.OnTimer = [&](TObject* sender) {
+        EXPECT_EQ(sender, &timer);
+        ++ticks;
+    };
+    timer.SetInterval(10);
+    Application().ProcessMessagesFor(150);
+    EXPECT_GE(ticks, 3);
+    timer.SetEnabled(false);
+    const int stopped = ticks;
+    Application().ProcessMessagesFor(50);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST(Toolkit, FormHiddenOnCloseShowsAgain) {
+    TForm form;
+    form.SetHideOnClose(true);
+    form.Show();
+    ASSERT_TRUE(form.Visible());
+    form.Close();
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(Application().Terminated());
+    form.Show();
+    EXPECT_TRUE(form.Visible());
+    form.Hide();
+}
+
+TEST(Toolkit, AutoSizedLabelGrowsWithItsTextButNotBelowItsWidth) {
+    TForm form;
+    TLabel label(form);
+    label.SetFont({"Courier", 20, true});
+    label.SetBounds(345, 412, 14, 20);
+    label.SetCaption("0");
+    EXPECT_EQ(label.Width(), 14);
+    label.SetCaption("1234");
+    EXPECT_GT(label.Width(), 40);
+    label.SetCaption("5");
+    EXPECT_EQ(label.Width(), 14);
+    EXPECT_EQ(label.Height(), 20);
+}
+
+TEST(Toolkit, MenuItemWithASubmenuOnlyOpensIt) {
+    int clicks = 0;
+    auto count = [&](TObject*) { ++clicks; };
+    TMainMenu menu;
+    TMenuItem& bar = menu.Add(std::make_unique<TMenuItem>("Игра", 0, count));
+    TMenuItem& item = bar.Add(std::make_unique<TMenuItem>("Новая игра", 1, count));
+    bar.Click();
+    EXPECT_EQ(clicks, 0);
+    item.Click();
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "ui/Unit1.h"
+
+#include "toolkit/Application.h"
+#include "ui/Figure.h"
+#include "ui/Icons.h"
+#include "ui/Keyboard.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+#include <algorithm>
+#include <string>
+
+TForm1* Form1 = nullptr;
+
+using Tk::TObject;
+
+namespace {
+
+// The menu in bar order: an item with OnBar starts a new bar entry, the others go under
+// the last one.
+struct TMenuEntry {
+    Tk::TMenuItem* TForm1::*Field;
+    const char* Caption;
+    int Image;
+    bool OnBar;
+    void (TForm1::*Click)(TObject*);
+};
+
+const TMenuEntry MenuTable[] = {
+    {&TForm1::N1, "Игра", Ui::icGame, true, nullptr},
+    {&TForm1::N5, "Новая игра", Ui::icNewGame, false, &TForm1::N5Click},
+    {&TForm1::N2, "Настройки", Ui::icSettings, true, nullptr},
+    {&TForm1::N8, "Новичок", Ui::icNovice, false, &TForm1::N8Click},
+    {&TForm1::N9, "Любитель", Ui::icAmateur, false, &TForm1::N9Click},
+    {&TForm1::N10, "Профессионал", Ui::icProfessional, false, &TForm1::N10Click},
+    {&TForm1::N3, "Справка", Ui::icHelp, true, nullptr},
+    {&TForm1::N11, "О Программе", Ui::icAbout, false, &TForm1::N11Click},
+    {&TForm1::N12, "Правила", Ui::icRules, false, &TForm1::N12Click},
+    {&TForm1::N4, "Выход", Ui::icExit, true, &TForm1::N4Click},
+};
+
+Tk::TFont FontOf(const char* name, int height, Tk::TColor color) {
+    return {name, height, true, false, color, Tk::TFontCharset::Russian};
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    SetCaption("         .::Игра БУКВАРЕЯ::.");
+    SetBorderStyle(Tk::TBorderStyle::Single);
+    SetColor(Tk::clSkyBlue);
+    SetAlphaBlend(247);
+    SetIcon(Ui::ProgramIcon());
+
+    StaticText1.SetBounds(49, 112, 267, 40);
+    StaticText1.SetFont(FontOf("Courier New", 21, Tk::clWindowText));
+    StaticText1.SetAlignment(Tk::TAlignment::Center);
+    StaticText1.SetColor(Tk::clSkyBlue);
+
+    Label1.SetAutoSize(false);
+    Label1.SetFont(FontOf("@MS Mincho", 19, Tk::clRed));
+    Label1.SetBounds(61, 158, 264, 19);
+    Label1.SetCaption("Вы проиграли!!!");
+    Label1.SetVisible(false);
+
+    Label12.SetFont(FontOf("Courier", 20, Tk::clRed));
+    Label12.SetBounds(345, 412, 14, 20);
+    Label12.SetCaption("0");
+
+    Ui::FillImageList(ImageList1);
+    MakeMenu();
+    SetClientSize(380, 443);
+
+    Timer1.SetInterval(1000);
+    Timer1.OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+}
+
+std::vector<std::unique_ptr<Tk::TButton>> TForm1::MakeKeyboard() {
+    std::vector<std::unique_ptr<Tk::TButton>> buttons(Ui::KeyCount);
+    std::vector<const Ui::TKeyboardKey*> byNumber(Ui::KeyCount);
+    for (const auto& key : Ui::Keyboard)
+        byNumber[std::size_t(key.Number - 1)] = &key;
+    // Made in the order of their numbers, which is the keyboard focus order.
+    for (const Ui::TKeyboardKey* key : byNumber) {
+        auto button = std::make_unique<Tk::TButton>(*this);
+        button->SetBounds(Ui::KeyLeft(key->Column), Ui::KeyTop(key->Row), Ui::KeySize, Ui::KeySize);
+        button->SetCaption(Core::ToUtf8(Core::UpperLetter(key->Letter)));
+        button->OnClick = [this](TObject* sender) { ButtonClick(sender); };
+        buttons[std::size_t(key->Number - 1)] = std::move(button);
+    }
+    return buttons;
+}
+
+void TForm1::MakeMenu() {
+    MainMenu1.SetImages(&ImageList1);
+    Tk::TMenuItem* bar = nullptr;
+    for (const TMenuEntry& entry : MenuTable) {
+        Tk::TNotifyEvent click;
+        if (entry.Click)
+            click = [this, handler = entry.Click](TObject* sender) { (this->*handler)(sender); };
+        auto item = std::make_unique<Tk::TMenuItem>(entry.Caption, entry.Image, click);
+        Tk::TMenuItem& added =
+            entry.OnBar ? MainMenu1.Add(std::move(item)) : bar->Add(std::move(item));
+        if (entry.OnBar)
+            bar = &added;
+        this->*entry.Field = &added;
+    }
+    SetMenu(&MainMenu1);
+}
+
+Tk::TButton& TForm1::ButtonOf(Core::TLetter letter) {
+    const auto key =
+        std::find_if(Ui::Keyboard.begin(), Ui::Keyboard.end(),
+                     [letter](const Ui::TKeyboardKey& k) { return k.Letter == letter; });
+    return Button(key->Number);
+}
+
+void TForm1::SetLettersEnabled(bool enabled) {
+    for (auto& button : FButtons)
+        button->SetEnabled(enabled);
+}
+
+void TForm1::FormCreate(TObject*) {
+    Words.Fill();
+    Game.SetLevel(1);
+    SetLettersEnabled(false);
+}
+
+void TForm1::N5Click(TObject*) {
+    Game.StartGame();
+    StaticText1.SetCaption(Core::ToUtf8(Game.Shown()));
+    Label1.SetVisible(false);
+    ClearFigure();
+    SetLettersEnabled(true);
+}
+
+void TForm1::N8Click(TObject*) {
+    Game.SetLevel(1);
+}
+void TForm1::N9Click(TObject*) {
+    Game.SetLevel(2);
+}
+void TForm1::N10Click(TObject*) {
+    Game.SetLevel(3);
+}
+
+void TForm1::N11Click(TObject*) {
+    if (Form2)
+        Form2->Show();
+}
+
+void TForm1::N12Click(TObject*) {
+    if (Form3) {
+        Form3->Show();
+        Form3->SetFocus();
+    }
+}
+
+void TForm1::N4Click(TObject*) {
+    Tk::Application().Terminate();
+}
+
+void TForm1::ButtonClick(TObject* Sender) {
+    auto& button = *static_cast<Tk::TButton*>(Sender);
+    const auto pressed = std::find_if(FButtons.begin(), FButtons.end(),
+                                      [&button](const auto& b) { return b.get() == &button; });
+    const int number = int(pressed - FButtons.begin()) + 1;
+    const auto key =
+        std::find_if(Ui::Keyboard.begin(), Ui::Keyboard.end(),
+                     [number](const Ui::TKeyboardKey& k) { return k.Number == number; });
+    button.SetEnabled(false);
+    if (Game.GuessLetter(key->Letter))
+        StaticText1.SetCaption(Core::ToUtf8(Game.Shown()));
+    www();
+}
+
+void TForm1::www() {
+    const Core::TGuessOutcome outcome = Game.FinishGuess();
+    if (outcome.stage != 0)
+        DrawStage(outcome.stage);
+    if (outcome.lost) {
+        Label1.SetVisible(true);
+        Label1.SetCaption("Вы проиграли");
+        SetLettersEnabled(false);
+        StaticText1.SetCaption(Core::ToUtf8(Game.Answer()));
+    }
+    if (outcome.won) {
+        Label1.SetCaption("Вы выиграли");
+        Label1.SetVisible(true);
+        SetLettersEnabled(false);
+    }
+}
+
+void TForm1::Timer1Timer(TObject*) {
+    Label12.SetCaption(std::to_string(Game.Tick()));
+}
+
+void TForm1::DrawStage(int stage) {
+    Ui::DrawFigureStage(Canvas(), stage);
+}
+void TForm1::ClearFigure() {
+    Ui::ClearFigureArea(Canvas());
+}

@@ -1,0 +1,62 @@
+// The main window: the word, the letter keyboard, the result line, the seconds and the figure.
+#pragma once
+
+#include "core/Game.h"
+#include "core/WordTable.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
+
+#include <memory>
+#include <vector>
+
+class TForm1 : public Tk::TForm {
+  public:
+    TForm1();
+
+    // Button1..Button33 by their number.
+    Tk::TButton& Button(int number) { return *FButtons[std::size_t(number - 1)]; }
+    // The button that guesses the given lowercase letter.
+    Tk::TButton& ButtonOf(Core::TLetter letter);
+
+    // Event handlers.
+    void FormCreate(Tk::TObject* Sender);
+    void N5Click(Tk::TObject* Sender);
+    void N8Click(Tk::TObject* Sender);
+    void N9Click(Tk::TObject* Sender);
+    void N10Click(Tk::TObject* Sender);
+    void N11Click(Tk::TObject* Sender);
+    void N12Click(Tk::TObject* Sender);
+    void N4Click(Tk::TObject* Sender);
+    // Shared by Button1..Button33: each guesses its own letter.
+    void ButtonClick(Tk::TObject* Sender);
+    void Timer1Timer(Tk::TObject* Sender);
+    // The outcome step after every letter.
+    void www();
+
+    void DrawStage(int stage);
+    void ClearFigure();
+
+    Core::TWordTable Words;
+    Core::TGame Game{Words};
+
+  private:
+    std::vector<std::unique_ptr<Tk::TButton>> MakeKeyboard();
+    void SetLettersEnabled(bool enabled);
+    void MakeMenu();
+
+    std::vector<std::unique_ptr<Tk::TButton>> FButtons = MakeKeyboard(); // first: focus order
+
+  public:
+    Tk::TStaticText StaticText1{*this};
+    Tk::TLabel Label1{*this};
+    Tk::TLabel Label12{*this};
+    Tk::TImageList ImageList1{16, 16};
+    Tk::TMainMenu MainMenu1;
+    Tk::TTimer Timer1;
+    Tk::TMenuItem *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr;
+    Tk::TMenuItem *N8 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr, *N12 = nullptr;
+};
+
+extern TForm1* Form1;
