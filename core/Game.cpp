@@ -5,7 +5,9 @@
 
 namespace Core {
 
-void TGame::SetLevel(std::uint8_t level) { FLevel = level; }
+void TGame::SetLevel(std::uint8_t level) {
+    FLevel = level;
+}
 
 int TGame::DrawPosition() const {
     if (FPicker)

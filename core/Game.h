@@ -19,7 +19,7 @@ struct TGuessOutcome {
 };
 
 class TGame {
-public:
+  public:
     static constexpr std::size_t MaxWordLength = 13;
     static constexpr std::uint8_t MistakeLimit = 8;
 
@@ -44,7 +44,7 @@ public:
     // Replaces the clock-seeded draw, so that a game can start on a known word.
     void SetPicker(TPicker picker) { FPicker = std::move(picker); }
 
-private:
+  private:
     bool Live() const { return FMistakes < MistakeLimit && FShown != FAnswer; }
     int DrawPosition() const;
 

@@ -4,7 +4,9 @@ namespace Core {
 
 const TWord RussianAlphabet = U"абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
 
-bool IsRussianLetter(TLetter c) { return RussianAlphabet.find(c) != TWord::npos; }
+bool IsRussianLetter(TLetter c) {
+    return RussianAlphabet.find(c) != TWord::npos;
+}
 
 TLetter UpperLetter(TLetter c) {
     if (c == U'ё')

@@ -8,7 +8,7 @@
 namespace Core {
 
 class TWordTable {
-public:
+  public:
     static constexpr int LevelCount = 3;
     static constexpr int WordsPerLevel = 36;
 
@@ -17,7 +17,7 @@ public:
     // level 1..LevelCount, position 1..WordsPerLevel.
     const TWord& Entry(int level, int position) const;
 
-private:
+  private:
     std::array<std::array<TWord, WordsPerLevel>, LevelCount> FEntries;
 };
 

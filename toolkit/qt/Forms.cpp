@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace Tk {
 
@@ -19,14 +20,23 @@ void TClientArea::paintEvent(QPaintEvent*) {
 }
 
 void TFormWindow::closeEvent(QCloseEvent* event) {
-    event->accept(); // a closed form is hidden; closing the main form ends the program
-    if (&FForm == Application().MainForm())
+    if (&FForm == Application().MainForm()) {
+        event->accept(); // closing the main form ends the program
         Application().Terminate();
+        return;
+    }
+    if (FForm.HideOnClose()) {
+        // Only hidden, keeping its native window for the next show.
+        event->ignore();
+        hide();
+    }
 }
 
 void TFormWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FitOuterSize();
+    // The window manager tells the frame's size a little after mapping.
+    QTimer::singleShot(200, this, [this] { FitOuterSize(); });
 }
 
 void TFormWindow::moveEvent(QMoveEvent* event) {

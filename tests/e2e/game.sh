@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The real program under Xvfb, played with the mouse: title and client area, a whole game,
+# the About and Rules windows, and Exit.
+# Usage: game.sh PROGRAM [SCREENSHOT_DIR]
+set -euo pipefail
+HERE="$(cd "$(dirname "$0")" && pwd)"
+source "$HERE/lib.sh"
+
+APP="$1"
+OUT="${2:-$(mktemp -d)}"
+mkdir -p "$OUT"
+trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
+start_x "$OUT"
+
+"$APP" >"$OUT/app.log" 2>&1 &
+APP_PID=$!
+MAIN=$(wait_window "Игра БУКВАРЕЯ") || fail "the main window did not appear"
+sleep 0.5
+
+# The title exactly, nine spaces included, with nothing appended.
+TITLE=$(xprop -id "$MAIN" _NET_WM_NAME | sed 's/^[^"]*"\(.*\)"$/\1/')
+[ "$TITLE" = "         .::Игра БУКВАРЕЯ::." ] || fail "title is '$TITLE'"
+
+# The client area: 380 by 443 of sky blue below the menu bar.
+window_origin "$MAIN"
+shot "$OUT/start.png"
+[ "$WW" -eq 380 ] || fail "width $WW"
+BAR=$((WH - 443))
+[ "$BAR" -gt 10 ] || fail "no menu bar above the client area (height $WH)"
+[ "$(pixel "$OUT/start.png" $((WX + 5)) $((WY + BAR)))" = "$SKY" ] || fail "client area does not start below the menu"
+[ "$(pixel "$OUT/start.png" $((WX + 5)) $((WY + BAR - 1)))" != "$SKY" ] || fail "menu bar is sky blue"
+[ "$(pixel "$OUT/start.png" $((WX + 379)) $((WY + WH - 1)))" = "$SKY" ] || fail "bottom right is not sky blue"
+MX=$WX MY=$WY           # the main window's origin on the screen
+CX=$WX CY=$((WY + BAR)) # its client area's
+
+ALPHABET=(а б в г д е ё ж з и й к л м н о п р с т у ф х ц ч ш щ ъ ы ь э ю я)
+key_x() { echo $((CX + 46 + 26 * ($1 % 11) + 10)); }
+key_y() { echo $((CY + 13 + 26 * ($1 / 11) + 10)); }
+key_crop() { crop "$1" $(($(key_x "$2") - 10)) $(($(key_y "$2") - 10)) 20 20 "$3"; }
+for i in "${!ALPHABET[@]}"; do key_crop "$OUT/start.png" "$i" "$OUT/idle-$i.png"; done
+
+# Menu bar items, by their place on the bar; submenu items a row below it.
+MENU_GAME=$((MX + 35)) MENU_HELP=$((MX + 215)) MENU_EXIT=$((MX + 295))
+menu() { # menu BAR_X ROW
+    click_at "$1" $((MY + BAR / 2))
+    click_at $(($1 + 20)) $((MY + BAR + 11 + 22 * $2))
+}
+
+menu "$MENU_GAME" 0 0.5 # Новая игра
+shot "$OUT/new-game.png"
+crop "$OUT/new-game.png" $((CX + 61)) $((CY + 158)) 264 19 "$OUT/result-empty.png"
+for i in "${!ALPHABET[@]}"; do
+    key_crop "$OUT/new-game.png" "$i" "$OUT/enabled.png"
+    [ "$(differing "$OUT/idle-$i.png" "$OUT/enabled.png")" -gt 10 ] || fail "letter ${ALPHABET[$i]} not enabled by a new game"
+done
+
+# Rare letters first, so that the game is usually lost and the whole figure drawn.
+ORDER=(ъ ё щ ф э ю й ц ж ш х ч з б г я ь п д м у в ы л к н с р т о е и а)
+index_of() { for i in "${!ALPHABET[@]}"; do [ "${ALPHABET[$i]}" = "$1" ] && echo "$i"; done; return 0; }
+PRESSED=0
+for letter in "${ORDER[@]}"; do
+    i=$(index_of "$letter")
+    click_at "$(key_x "$i")" "$(key_y "$i")" 0.25
+    PRESSED=$((PRESSED + 1))
+    shot "$OUT/after.png"
+    key_crop "$OUT/after.png" "$i" "$OUT/pressed.png"
+    [ "$(differing "$OUT/idle-$i.png" "$OUT/pressed.png")" -le 2 ] || fail "letter $letter not disabled after its press"
+    crop "$OUT/after.png" $((CX + 61)) $((CY + 158)) 264 19 "$OUT/result.png"
+    [ "$(differing "$OUT/result-empty.png" "$OUT/result.png")" -gt 20 ] && break
+done
+cp "$OUT/after.png" "$OUT/game-over.png"
+[ "$PRESSED" -lt 33 ] || fail "the game never ended"
+
+# Every letter is disabled now.
+for i in "${!ALPHABET[@]}"; do
+    key_crop "$OUT/game-over.png" "$i" "$OUT/end-key.png"
+    [ "$(differing "$OUT/idle-$i.png" "$OUT/end-key.png")" -le 2 ] || fail "letter ${ALPHABET[$i]} still enabled"
+done
+
+# The figure: one point on each stage's strokes, drawn as a prefix of the stages.
+PROBES=("130 350" "165 300" "200 350" "165 308" "165 325" "165 348" "157 348" "157 376")
+DRAWN=0
+for p in "${PROBES[@]}"; do
+    read -r x y <<<"$p"
+    is_black "$OUT/game-over.png" $((CX + x)) $((CY + y)) || break
+    DRAWN=$((DRAWN + 1))
+done
+for p in "${PROBES[@]:$DRAWN}"; do
+    read -r x y <<<"$p"
+    ! is_black "$OUT/game-over.png" $((CX + x)) $((CY + y)) || fail "stage at $p drawn out of turn"
+done
+[ "$(pixel "$OUT/game-over.png" $((CX + 100)) $((CY + 350)))" = "$SKY" ] || fail "ink left of the figure"
+echo "game over after $PRESSED letters, $DRAWN stages drawn"
+
+if [ "${E2E_INFO_WINDOWS:-1}" = 1 ]; then
+    source "$HERE/info-windows.sh"
+fi
+
+# Exit from the menu bar ends the program at once, with code 0.
+click_at "$MENU_EXIT" $((MY + BAR / 2)) 0.5
+for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$APP_PID" 2>/dev/null && fail "still running after Выход"
+wait "$APP_PID" && CODE=0 || CODE=$?
+APP_PID=
+[ "$CODE" -eq 0 ] || fail "exit code $CODE"
+echo "PASS (screenshots in $OUT)"
