@@ -45,7 +45,9 @@ Tk::TFont FontOf(const char* name, int height, Tk::TColor color) {
 
 } // namespace
 
-TForm1::TForm1() {
+// Cyrillic asked for by name, so that the letters show whatever the system's code page.
+TForm1::TForm1()
+    : Tk::TForm({"MS Sans Serif", 10, false, false, Tk::clWindowText, Tk::TFontCharset::Russian}) {
     SetCaption("         .::Игра БУКВАРЕЯ::.");
     SetBorderStyle(Tk::TBorderStyle::Single);
     SetColor(Tk::clSkyBlue);

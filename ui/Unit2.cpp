@@ -17,7 +17,8 @@ void Place(Tk::TLabel& label, const char* caption, const Tk::TFont& font, int le
 
 } // namespace
 
-TForm2::TForm2() {
+TForm2::TForm2()
+    : Tk::TForm({"MS Sans Serif", 10, false, false, Tk::clWindowText, Tk::TFontCharset::Russian}) {
     SetCaption("         .::О программе БУКВАРЕЯ::.");
     SetBorderStyle(Tk::TBorderStyle::Single);
     SetClientSize(331, 144);

@@ -22,7 +22,8 @@ const std::vector<std::string> TForm3::RulesText{
     " случаи присутствия этой буквы в слове.",
 };
 
-TForm3::TForm3() : Tk::TForm(Tk::TFont{"MS Sans Serif", 11}) {
+TForm3::TForm3()
+    : Tk::TForm({"MS Sans Serif", 11, false, false, Tk::clWindowText, Tk::TFontCharset::Russian}) {
     SetCaption("Правила игры");
     SetBorderStyle(Tk::TBorderStyle::Sizeable);
     SetOuterSize(342, 273);
