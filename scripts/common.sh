@@ -8,6 +8,9 @@ LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev googletest libgtest
     fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript fonts-urw-base35
     xvfb xdotool imagemagick x11-utils openbox)
 
+# Packages for the Windows build (cross compiler) and its tests under Wine.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine)
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -20,6 +23,9 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
+    if [[ " ${missing[*]}" == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        as_root dpkg --add-architecture i386
+    fi
     as_root apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
@@ -29,5 +35,13 @@ build_linux() {
     local dir="$1"
     shift
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir"
+}
+
+# build_windows DIR: the static 32-bit Windows program and its tests.
+build_windows() {
+    local dir="$1"
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" >/dev/null
     cmake --build "$dir"
 }

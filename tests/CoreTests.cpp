@@ -99,7 +99,9 @@ struct StartMask {
     const char32_t* shown;
 };
 
-void PrintTo(const StartMask& m, std::ostream* os) { *os << ToUtf8(m.word); }
+void PrintTo(const StartMask& m, std::ostream* os) {
+    *os << ToUtf8(m.word);
+}
 
 class StartMasks : public testing::TestWithParam<StartMask> {};
 
@@ -111,14 +113,12 @@ TEST_P(StartMasks, FirstAndLastLettersAreVisibleEverywhere) {
     EXPECT_EQ(g.game.Mistakes(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, StartMasks,
-                         testing::Values(StartMask{1, U"дымоход", U"д*****д"},
-                                         StartMask{1, U"рубашка", U"р**а**а"},
-                                         StartMask{1, U"колонки", U"к****ки"},
-                                         StartMask{2, U"квартира", U"к*а****а"},
-                                         StartMask{1, U"система", U"с*с***а"},
-                                         StartMask{2, U"заглушка", U"за*****а"},
-                                         StartMask{3, U"пьедестал", U"п*******л"}));
+INSTANTIATE_TEST_SUITE_P(
+    Words, StartMasks,
+    testing::Values(StartMask{1, U"дымоход", U"д*****д"}, StartMask{1, U"рубашка", U"р**а**а"},
+                    StartMask{1, U"колонки", U"к****ки"}, StartMask{2, U"квартира", U"к*а****а"},
+                    StartMask{1, U"система", U"с*с***а"}, StartMask{2, U"заглушка", U"за*****а"},
+                    StartMask{3, U"пьедестал", U"п*******л"}));
 
 TEST(Game, IdleBeforeFirstGameAndTickStaysAtZero) {
     TGame game(Words);

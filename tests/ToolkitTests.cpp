@@ -107,8 +107,8 @@ TEST(Toolkit, AutoSizedLabelGrowsWithItsTextButNotBelowItsWidth) {
     label.SetBounds(345, 412, 14, 20);
     label.SetCaption("0");
     EXPECT_EQ(label.Width(), 14);
-    label.SetCaption("1234");
-    EXPECT_GT(label.Width(), 40);
+    label.SetCaption("123456");
+    EXPECT_GT(label.Width(), 3 * 14);
     label.SetCaption("5");
     EXPECT_EQ(label.Width(), 14);
     EXPECT_EQ(label.Height(), 20);

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, played with the mouse: title and client area, a whole game,
 # the About and Rules windows, and Exit.
-# Usage: game.sh PROGRAM [SCREENSHOT_DIR]
+# Usage: game.sh SCREENSHOT_DIR PROGRAM [ARGUMENTS...]   (E2E_WM=0: no window manager)
 set -euo pipefail
 HERE="$(cd "$(dirname "$0")" && pwd)"
 source "$HERE/lib.sh"
 
-APP="$1"
-OUT="${2:-$(mktemp -d)}"
+OUT="$1"
+shift
 mkdir -p "$OUT"
 trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
-start_x "$OUT"
+[ -n "${E2E_DISPLAY:-}" ] && export DISPLAY="$E2E_DISPLAY" || start_x "$OUT"
 
-"$APP" >"$OUT/app.log" 2>&1 &
+"$@" >"$OUT/app.log" 2>&1 &
 APP_PID=$!
 MAIN=$(wait_window "Игра БУКВАРЕЯ") || fail "the main window did not appear"
 sleep 0.5
@@ -21,17 +21,20 @@ sleep 0.5
 TITLE=$(xprop -id "$MAIN" _NET_WM_NAME | sed 's/^[^"]*"\(.*\)"$/\1/')
 [ "$TITLE" = "         .::Игра БУКВАРЕЯ::." ] || fail "title is '$TITLE'"
 
-# The client area: 380 by 443 of sky blue below the menu bar.
+# The client area: 380 by 443 of sky blue below the menu bar, inside whatever frame the
+# window itself has (none where a window manager draws it).
 window_origin "$MAIN"
 shot "$OUT/start.png"
-[ "$WW" -eq 380 ] || fail "width $WW"
-BAR=$((WH - 443))
-[ "$BAR" -gt 10 ] || fail "no menu bar above the client area (height $WH)"
-[ "$(pixel "$OUT/start.png" $((WX + 5)) $((WY + BAR)))" = "$SKY" ] || fail "client area does not start below the menu"
-[ "$(pixel "$OUT/start.png" $((WX + 5)) $((WY + BAR - 1)))" != "$SKY" ] || fail "menu bar is sky blue"
-[ "$(pixel "$OUT/start.png" $((WX + 379)) $((WY + WH - 1)))" = "$SKY" ] || fail "bottom right is not sky blue"
-MX=$WX MY=$WY           # the main window's origin on the screen
-CX=$WX CY=$((WY + BAR)) # its client area's
+BORDER=$(((WW - 380) / 2))
+CX=$((WX + BORDER)) CY=$((WY + WH - BORDER - 443)) # the client area's origin on the screen
+[ $((CY - WY)) -gt 10 ] || fail "no menu bar above the client area (height $WH)"
+[ "$(pixel "$OUT/start.png" $((CX + 5)) "$CY")" = "$SKY" ] || fail "client area does not start below the menu"
+[ "$(pixel "$OUT/start.png" $((CX + 5)) $((CY - 1)))" != "$SKY" ] || fail "menu bar is sky blue"
+[ "$(pixel "$OUT/start.png" $((CX + 379)) $((CY + 442)))" = "$SKY" ] || fail "bottom right is not sky blue"
+if [ "$BORDER" -gt 0 ]; then
+    [ "$(pixel "$OUT/start.png" $((CX + 380)) $((CY + 442)))" != "$SKY" ] || fail "client area wider than 380"
+    [ "$(pixel "$OUT/start.png" $((CX + 379)) $((CY + 443)))" != "$SKY" ] || fail "client area taller than 443"
+fi
 
 ALPHABET=(а б в г д е ё ж з и й к л м н о п р с т у ф х ц ч ш щ ъ ы ь э ю я)
 key_x() { echo $((CX + 46 + 26 * ($1 % 11) + 10)); }
@@ -39,11 +42,11 @@ key_y() { echo $((CY + 13 + 26 * ($1 / 11) + 10)); }
 key_crop() { crop "$1" $(($(key_x "$2") - 10)) $(($(key_y "$2") - 10)) 20 20 "$3"; }
 for i in "${!ALPHABET[@]}"; do key_crop "$OUT/start.png" "$i" "$OUT/idle-$i.png"; done
 
-# Menu bar items, by their place on the bar; submenu items a row below it.
-MENU_GAME=$((MX + 35)) MENU_HELP=$((MX + 215)) MENU_EXIT=$((MX + 295))
+# Menu bar items, by their place on the bar; submenu items in rows below it.
+MENU_GAME=$((CX + 35)) MENU_HELP=$((CX + 215)) MENU_EXIT=$((CX + 295)) MENU_Y=$((CY - 10))
 menu() { # menu BAR_X ROW
-    click_at "$1" $((MY + BAR / 2))
-    click_at $(($1 + 20)) $((MY + BAR + 11 + 22 * $2))
+    click_at "$1" "$MENU_Y"
+    click_at $(($1 + 20)) $((CY + 11 + 21 * $2))
 }
 
 menu "$MENU_GAME" 0 0.5 # Новая игра
@@ -97,7 +100,7 @@ if [ "${E2E_INFO_WINDOWS:-1}" = 1 ]; then
 fi
 
 # Exit from the menu bar ends the program at once, with code 0.
-click_at "$MENU_EXIT" $((MY + BAR / 2)) 0.5
+click_at "$MENU_EXIT" "$MENU_Y" 0.5
 for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$APP_PID" 2>/dev/null && fail "still running after Выход"
 wait "$APP_PID" && CODE=0 || CODE=$?

@@ -1,16 +1,23 @@
 # Sourced by game.sh: the About and Rules windows, opened by mouse from the help menu.
 
 hex() { printf '0x%x' "$1"; }
+managed() { xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -q "$(hex "$1")"; }
 # stack_index ID: the window's place in the window manager's stacking order, bottom first.
 stack_index() {
     xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -n -x "$(hex "$1")" | cut -d: -f1
 }
-# close_box ID: clicks the close button of the window manager's frame, at its top right.
+# close_box ID: clicks the close button at the top right of the window's frame: the window
+# manager's, or the one the window draws itself.
 close_box() {
-    local left right top
-    IFS=', ' read -r left right top _ <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-    window_origin "$1"
-    click_at $((WX + WW + right - 10)) $((WY - top / 2)) 0.5
+    if managed "$1"; then
+        local left right top
+        IFS=', ' read -r left right top _ <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+        window_origin "$1"
+        click_at $((WX + WW + right - 10)) $((WY - top / 2)) 0.5
+    else
+        window_origin "$1"
+        click_at $((WX + WW - 12)) $((WY + 12)) 0.5
+    fi
 }
 visible() { xwininfo -id "$1" | grep -q 'IsViewable'; }
 
@@ -22,17 +29,22 @@ shot "$OUT/about.png"
 # Clicking into the main window activates it; About stays above it.
 click_at $((CX + 20)) $((CY + 420)) 0.5
 shot "$OUT/about-after-main-click.png"
-[ "$(xdotool getactivewindow)" = "$MAIN" ] || fail "the main window did not become active"
-[ "$(stack_index "$ABOUT")" -gt "$(stack_index "$MAIN")" ] || fail "About fell below the main window"
+if managed "$MAIN"; then
+    [ "$(xdotool getactivewindow)" = "$MAIN" ] || fail "the main window did not become active"
+    [ "$(stack_index "$ABOUT")" -gt "$(stack_index "$MAIN")" ] || fail "About fell below the main window"
+fi
+# Its lower part, below any title bar that changes colour with activation.
 window_origin "$ABOUT"
-crop "$OUT/about.png" "$WX" "$WY" "$WW" "$WH" "$OUT/about-before.png"
-crop "$OUT/about-after-main-click.png" "$WX" "$WY" "$WW" "$WH" "$OUT/about-after.png"
+crop "$OUT/about.png" $((WX + 5)) $((WY + WH - 110)) $((WW - 10)) 100 "$OUT/about-before.png"
+crop "$OUT/about-after-main-click.png" $((WX + 5)) $((WY + WH - 110)) $((WW - 10)) 100 "$OUT/about-after.png"
 [ "$(differing "$OUT/about-before.png" "$OUT/about-after.png")" -eq 0 ] || fail "About is covered after clicking the main window"
 
 menu "$MENU_HELP" 1 0.5 # Правила
 RULES=$(wait_window "Правила игры") || fail "Rules did not open"
 sleep 0.3
-[ "$(xdotool getactivewindow)" = "$RULES" ] || fail "Rules did not get the focus"
+if managed "$RULES"; then
+    [ "$(xdotool getactivewindow)" = "$RULES" ] || fail "Rules did not get the focus"
+fi
 shot "$OUT/rules.png"
 
 close_box "$ABOUT"

@@ -11,7 +11,7 @@ start_x() {
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(cat "$dir/display")"
-    if command -v openbox >/dev/null; then
+    if [ "${E2E_WM:-1}" = 1 ] && command -v openbox >/dev/null; then
         openbox --sm-disable >"$dir/openbox.log" 2>&1 &
         WM_PID=$!
         sleep 0.5
