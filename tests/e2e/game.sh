@@ -99,11 +99,25 @@ if [ "${E2E_INFO_WINDOWS:-1}" = 1 ]; then
     source "$HERE/info-windows.sh"
 fi
 
-# Exit from the menu bar ends the program at once, with code 0.
+# ended_with_zero HOW: the program is gone within five seconds, with exit code 0.
+ended_with_zero() {
+    for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$APP_PID" 2>/dev/null && fail "still running after $1"
+    wait "$APP_PID" && CODE=0 || CODE=$?
+    APP_PID=
+    [ "$CODE" -eq 0 ] || fail "exit code $CODE after $1"
+}
+
+# Exit from the menu bar ends the program at once, in the middle of a new game too.
+menu "$MENU_GAME" 0 0.5
 click_at "$MENU_EXIT" "$MENU_Y" 0.5
-for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "still running after Выход"
-wait "$APP_PID" && CODE=0 || CODE=$?
-APP_PID=
-[ "$CODE" -eq 0 ] || fail "exit code $CODE"
+ended_with_zero "Выход"
+
+# So does the main window's close box.
+"$@" >>"$OUT/app.log" 2>&1 &
+APP_PID=$!
+MAIN=$(wait_window "Игра БУКВАРЕЯ") || fail "the main window did not appear again"
+sleep 0.5
+close_box "$MAIN"
+ended_with_zero "the close box"
 echo "PASS (screenshots in $OUT)"

@@ -73,3 +73,23 @@ crop() { convert "$1" -crop "$4x$5+$2+$3" +repage "$6"; }
 
 # differing A B: how many pixels differ between two same-sized images.
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+hex() { printf '0x%x' "$1"; }
+managed() { xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -q "$(hex "$1")"; }
+# stack_index ID: the window's place in the window manager's stacking order, bottom first.
+stack_index() {
+    xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -n -x "$(hex "$1")" | cut -d: -f1
+}
+# close_box ID: clicks the close button at the top right of the window's frame: the window
+# manager's, or the one the window draws itself.
+close_box() {
+    if managed "$1"; then
+        local left right top
+        IFS=', ' read -r left right top _ <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+        window_origin "$1"
+        click_at $((WX + WW + right - 10)) $((WY - top / 2)) 0.5
+    else
+        window_origin "$1"
+        click_at $((WX + WW - 12)) $((WY + 12)) 0.5
+    fi
+}
