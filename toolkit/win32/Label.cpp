@@ -8,9 +8,6 @@
 
 namespace Tk {
 
-std::unique_ptr<TControlHandle> MakeControl(TForm& owner, const wchar_t* windowClass, DWORD style,
-                                            DWORD exStyle);
-
 namespace {
 
 // The top of the text's ink above the baseline and its bottom below it, in pixels.

@@ -43,6 +43,10 @@ struct TControlHandle {
     bool OwnBackground = false;
 };
 
+// A child window of the form's, of the given class, with a control id of its own.
+std::unique_ptr<TControlHandle> MakeControl(TForm& owner, const wchar_t* windowClass, DWORD style,
+                                            DWORD exStyle);
+
 // The backing image of a form's client area: a 32-bit top-down DIB in a memory DC.
 struct TSurface {
     HDC Dc = nullptr;
