@@ -34,6 +34,9 @@ class TControl : public TObject {
     void SetFont(const TFont& font);
     const TFont& Font() const { return FFont; }
 
+    // Paints the control again.
+    void Invalidate();
+
     // Keyboard focus follows the order in which the controls were made.
     void SetFocus();
     bool Focused() const;

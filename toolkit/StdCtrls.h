@@ -41,6 +41,8 @@ class TLabel : public TControl {
 
   private:
     void Fit();
+    // The caption's width in pixels, its ink included.
+    int TextWidth() const;
     std::string FCaption;
     bool FAutoSize = true;
     bool FTransparent = false;

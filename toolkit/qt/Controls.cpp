@@ -68,6 +68,10 @@ void TControl::SetFont(const TFont& font) {
     widget.update();
 }
 
+void TControl::Invalidate() {
+    FHandle->Widget->update();
+}
+
 void TControl::SetFocus() {
     FHandle->Widget->setFocus(Qt::OtherFocusReason);
 }

@@ -61,52 +61,12 @@ std::unique_ptr<TControlHandle> MakeLabel(const TLabel& label, TForm& owner) {
 
 TLabel::TLabel(TForm& owner) : TControl(owner, MakeLabel(*this, owner)) {}
 
-void TLabel::SetBounds(int left, int top, int width, int height) {
-    FMinWidth = width;
-    TControl::SetBounds(left, top, width, height);
-    Fit();
-}
-
-void TLabel::SetCaption(const std::string& caption) {
-    FCaption = caption;
-    Fit();
-    Handle().Widget->update();
-}
-
-void TLabel::SetAutoSize(bool autoSize) {
-    FAutoSize = autoSize;
-    Fit();
-}
-
-void TLabel::Fit() {
-    if (!FAutoSize)
-        return;
-    // Wide enough for the ink too: slanted script faces reach past their advance.
+int TLabel::TextWidth() const {
+    // Slanted script faces reach past their advance.
     const QFontMetrics metrics(ToQt(Font()));
     const QString text = ToQt(FCaption);
     const int ink = text.isEmpty() ? 0 : metrics.boundingRect(text).right() + 2;
-    const int width = std::max({FMinWidth, metrics.horizontalAdvance(text), ink});
-    Handle().Widget->resize(width, Height());
-}
-
-void TLabel::SetTransparent(bool transparent) {
-    FTransparent = transparent;
-    Handle().Widget->update();
-}
-
-void TLabel::SetAlignment(TAlignment alignment) {
-    FAlignment = alignment;
-    Handle().Widget->update();
-}
-
-TColor TLabel::Color() const {
-    return FOwnColor ? FColor : Owner().Color();
-}
-
-void TLabel::SetColor(TColor color) {
-    FColor = color;
-    FOwnColor = true;
-    Handle().Widget->update();
+    return std::max(metrics.horizontalAdvance(text), ink);
 }
 
 } // namespace Tk

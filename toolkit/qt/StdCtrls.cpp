@@ -1,7 +1,7 @@
 // Push buttons, static text and the rich-text box on Qt widgets.
+#include "toolkit/StdCtrls.h"
 #include "Native.h"
 #include "toolkit/Forms.h"
-#include "toolkit/StdCtrls.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -13,16 +13,6 @@ TTimer::TTimer() : FHandle(std::make_unique<TTimerHandle>()) {
 
 TTimer::~TTimer() = default;
 
-void TTimer::SetInterval(int milliseconds) {
-    FInterval = milliseconds;
-    Restart();
-}
-
-void TTimer::SetEnabled(bool enabled) {
-    FEnabled = enabled;
-    Restart();
-}
-
 void TTimer::Restart() {
     FHandle->Timer.stop();
     if (FEnabled && FInterval > 0)

@@ -77,6 +77,10 @@ void TControl::SetFont(const TFont& font) {
     SendMessageW(FHandle->Hwnd, WM_SETFONT, WPARAM(FontHandle(font)), TRUE);
 }
 
+void TControl::Invalidate() {
+    InvalidateRect(FHandle->Hwnd, nullptr, FALSE);
+}
+
 void TControl::SetFocus() {
     ::SetFocus(FHandle->Hwnd);
 }

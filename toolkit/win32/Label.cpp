@@ -81,26 +81,7 @@ LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
 
 TLabel::TLabel(TForm& owner) : TControl(owner, MakeControl(owner, LabelClass(), 0, 0)) {}
 
-void TLabel::SetBounds(int left, int top, int width, int height) {
-    FMinWidth = width;
-    TControl::SetBounds(left, top, width, height);
-    Fit();
-}
-
-void TLabel::SetCaption(const std::string& caption) {
-    FCaption = caption;
-    Fit();
-    InvalidateRect(Handle().Hwnd, nullptr, FALSE);
-}
-
-void TLabel::SetAutoSize(bool autoSize) {
-    FAutoSize = autoSize;
-    Fit();
-}
-
-void TLabel::Fit() {
-    if (!FAutoSize)
-        return;
+int TLabel::TextWidth() const {
     HWND hwnd = Handle().Hwnd;
     HDC dc = GetDC(hwnd);
     HGDIOBJ previous = SelectObject(dc, FontHandle(Font()));
@@ -113,28 +94,7 @@ void TLabel::Fit() {
         size.cx -= last.abcC;
     SelectObject(dc, previous);
     ReleaseDC(hwnd, dc);
-    SetWindowPos(hwnd, nullptr, 0, 0, std::max<int>(FMinWidth, size.cx), Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void TLabel::SetTransparent(bool transparent) {
-    FTransparent = transparent;
-    InvalidateRect(Handle().Hwnd, nullptr, FALSE);
-}
-
-void TLabel::SetAlignment(TAlignment alignment) {
-    FAlignment = alignment;
-    InvalidateRect(Handle().Hwnd, nullptr, FALSE);
-}
-
-TColor TLabel::Color() const {
-    return FOwnColor ? FColor : Owner().Color();
-}
-
-void TLabel::SetColor(TColor color) {
-    FColor = color;
-    FOwnColor = true;
-    InvalidateRect(Handle().Hwnd, nullptr, FALSE);
+    return size.cx;
 }
 
 } // namespace Tk

@@ -31,16 +31,6 @@ TTimer::~TTimer() {
     }
 }
 
-void TTimer::SetInterval(int milliseconds) {
-    FInterval = milliseconds;
-    Restart();
-}
-
-void TTimer::SetEnabled(bool enabled) {
-    FEnabled = enabled;
-    Restart();
-}
-
 void TTimer::Restart() {
     if (FHandle->Id) {
         KillTimer(nullptr, FHandle->Id);
