@@ -58,6 +58,10 @@ TEST_F(InfoWindows, AboutWindowIsAFixedSkyBlueWindowOnTop) {
 
 TEST_F(InfoWindows, RulesWindowHoldsTheSixteenLinesInAFixedBox) {
     EXPECT_EQ(rules->Caption(), "Правила игры");
+    main->N12->Click();
+    EXPECT_EQ(rules->Width(), 342); // frame and title bar included
+    EXPECT_EQ(rules->Height(), 273);
+    rules->Close();
     EXPECT_EQ(rules->Color(), Tk::clSkyBlue);
     const std::vector<std::string> expected{
         std::string(26, ' '),

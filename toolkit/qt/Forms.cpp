@@ -168,7 +168,8 @@ void TForm::Show() {
     TFormWindow& window = *FHandle->Window;
     if (!window.Centred) {
         window.Centred = true;
-        window.adjustSize();
+        if (window.Fixed)
+            window.adjustSize(); // lay out menu bar and client area before measuring
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QSize size = window.OuterSize.isValid() ? window.OuterSize : window.size();
         window.move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
