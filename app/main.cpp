@@ -1,5 +1,6 @@
 // Start-up: the application, the main window first, then the About and Rules windows.
 #include "toolkit/Application.h"
+#include "ui/Icons.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -8,6 +9,7 @@ int main() {
     Tk::TApplication& application = Tk::Application();
     application.Initialize();
     application.SetTitle("пп");
+    application.SetIcon(Ui::ProgramIcon());
     application.CreateForm(Form1);
     application.CreateForm(Form2);
     application.CreateForm(Form3);

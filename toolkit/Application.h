@@ -15,6 +15,9 @@ class TApplication {
     // The program's name on the taskbar; window captions stay as they are.
     void SetTitle(const std::string& title);
     const std::string& Title() const { return FTitle; }
+    // The program's icon: on the taskbar, and on every form made afterwards that has none
+    // of its own.
+    void SetIcon(const TBitmap& icon);
 
     // Makes a form and runs its OnCreate; the first form made is the main form.
     template <class T> void CreateForm(T*& reference) {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
 #include <memory>
@@ -29,6 +31,10 @@ void TApplication::SetTitle(const std::string& title) {
     FTitle = title;
     // The name only: a display name would be appended to every window's title.
     QApplication::setApplicationName(ToQt(title));
+}
+
+void TApplication::SetIcon(const TBitmap& icon) {
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ToQt(icon))));
 }
 
 int TApplication::Run() {

@@ -57,6 +57,19 @@ HWND ApplicationWindow() {
     return window;
 }
 
+HICON& ApplicationIcon() {
+    static HICON icon = nullptr;
+    return icon;
+}
+
+void TApplication::SetIcon(const TBitmap& icon) {
+    if (ApplicationIcon())
+        DestroyIcon(ApplicationIcon());
+    ApplicationIcon() = MakeIcon(icon);
+    SendMessageW(ApplicationWindow(), WM_SETICON, ICON_BIG, LPARAM(ApplicationIcon()));
+    SendMessageW(ApplicationWindow(), WM_SETICON, ICON_SMALL, LPARAM(ApplicationIcon()));
+}
+
 void TApplication::Initialize() {
     LoadLibraryW(L"Msftedit.dll"); // the rich-text box's window class
     FormClass();

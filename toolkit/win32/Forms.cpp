@@ -161,6 +161,10 @@ TForm::TForm(const TFont& font) : FHandle(std::make_unique<TFormHandle>()), FFon
     FHandle->Hwnd = CreateWindowExW(0, FormClass(), L"", FixedStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                     200, 100, ApplicationWindow(), nullptr, Instance(), this);
     FHandle->Surface.Window = FHandle->Hwnd;
+    if (HICON icon = ApplicationIcon()) {
+        SendMessageW(FHandle->Hwnd, WM_SETICON, ICON_BIG, LPARAM(icon));
+        SendMessageW(FHandle->Hwnd, WM_SETICON, ICON_SMALL, LPARAM(icon));
+    }
     FCanvas = std::make_unique<TCanvas>(FHandle->Surface);
     SetClientSize(200, 100);
 }
@@ -280,7 +284,6 @@ void TForm::SetIcon(const TBitmap& icon) {
     FHandle->Icon = MakeIcon(icon);
     SendMessageW(FHandle->Hwnd, WM_SETICON, ICON_BIG, LPARAM(FHandle->Icon));
     SendMessageW(FHandle->Hwnd, WM_SETICON, ICON_SMALL, LPARAM(FHandle->Icon));
-    SendMessageW(ApplicationWindow(), WM_SETICON, ICON_BIG, LPARAM(FHandle->Icon));
 }
 
 void TForm::SetMenu(TMainMenu* menu) {

@@ -36,6 +36,8 @@ const wchar_t* LabelClass();
 HINSTANCE Instance();
 // The hidden window that owns every form and stands for the program on the taskbar.
 HWND ApplicationWindow();
+// The icon forms show until given their own; none until the program sets one.
+HICON& ApplicationIcon();
 
 struct TControlHandle {
     HWND Hwnd = nullptr;
