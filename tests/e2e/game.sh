@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, played with the mouse: title and client area, a whole game,
 # the About and Rules windows, and Exit.
-# Usage: game.sh SCREENSHOT_DIR PROGRAM [ARGUMENTS...]   (E2E_WM=0: no window manager)
+# Usage: game.sh SCREENSHOT_DIR PROGRAM [ARGUMENTS...]
+# E2E_WM=0: no window manager; E2E_APP_WINDOW=1: look for the taskbar's application window.
 set -euo pipefail
 HERE="$(cd "$(dirname "$0")" && pwd)"
 source "$HERE/lib.sh"
@@ -20,6 +21,10 @@ sleep 0.5
 # The title exactly, nine spaces included, with nothing appended.
 TITLE=$(xprop -id "$MAIN" _NET_WM_NAME | sed 's/^[^"]*"\(.*\)"$/\1/')
 [ "$TITLE" = "         .::Игра БУКВАРЕЯ::." ] || fail "title is '$TITLE'"
+# On Windows the program's own title stands on the taskbar, by a window of its own.
+if [ "${E2E_APP_WINDOW:-0}" = 1 ]; then
+    xdotool search --onlyvisible --name '^пп$' >/dev/null || fail "no application window titled пп"
+fi
 
 # The client area: 380 by 443 of sky blue below the menu bar, inside whatever frame the
 # window itself has (none where a window manager draws it).
