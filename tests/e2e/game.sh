@@ -50,7 +50,7 @@ for i in "${!ALPHABET[@]}"; do key_crop "$OUT/start.png" "$i" "$OUT/idle-$i.png"
 # Menu bar items, by their place on the bar; submenu items in rows below it.
 MENU_GAME=$((CX + 35)) MENU_HELP=$((CX + 215)) MENU_EXIT=$((CX + 295)) MENU_Y=$((CY - 10))
 menu() { # menu BAR_X ROW
-    click_at "$1" "$MENU_Y"
+    click_at "$1" "$MENU_Y" 0.6
     click_at $(($1 + 20)) $((CY + 11 + 21 * $2))
 }
 
@@ -68,11 +68,18 @@ index_of() { for i in "${!ALPHABET[@]}"; do [ "${ALPHABET[$i]}" = "$1" ] && echo
 PRESSED=0
 for letter in "${ORDER[@]}"; do
     i=$(index_of "$letter")
-    click_at "$(key_x "$i")" "$(key_y "$i")" 0.25
+    click_at "$(key_x "$i")" "$(key_y "$i")" 0.2
     PRESSED=$((PRESSED + 1))
-    shot "$OUT/after.png"
-    key_crop "$OUT/after.png" "$i" "$OUT/pressed.png"
+    # Give a slow machine up to two seconds to repaint the pressed letter as disabled.
+    for _ in $(seq 10); do
+        sleep 0.2
+        shot "$OUT/after.png"
+        key_crop "$OUT/after.png" "$i" "$OUT/pressed.png"
+        [ "$(differing "$OUT/idle-$i.png" "$OUT/pressed.png")" -le 2 ] && break
+    done
     [ "$(differing "$OUT/idle-$i.png" "$OUT/pressed.png")" -le 2 ] || fail "letter $letter not disabled after its press"
+    sleep 0.2 # the outcome's strokes and result line follow the press at once
+    shot "$OUT/after.png"
     crop "$OUT/after.png" $((CX + 61)) $((CY + 158)) 264 19 "$OUT/result.png"
     [ "$(differing "$OUT/result-empty.png" "$OUT/result.png")" -gt 20 ] && break
 done
