@@ -9,6 +9,7 @@ using TLetter = char32_t;
 using TWord = std::u32string;
 
 // The 33 lowercase letters in alphabetical order, "ё" after "е".
+constexpr std::size_t AlphabetSize = 33;
 extern const TWord RussianAlphabet;
 
 bool IsRussianLetter(TLetter c);

@@ -1,10 +1,43 @@
+// The application object: the forms it owns and the order of starting and stopping.
 #include "toolkit/Application.h"
+#include "native/Native.h"
 
 namespace Tk {
 
 TApplication& Application() {
     static TApplication application;
     return application;
+}
+
+bool TApplication::Initialize(int& argc, char** argv) {
+    if (!FInitialized)
+        FInitialized = Native::Initialize(argc, argv, FError);
+    return FInitialized;
+}
+
+bool TApplication::Initialize() {
+    static char name[] = "bukvareya";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1; // the platform keeps a reference to it
+    return Initialize(count, arguments);
+}
+
+void TApplication::ShowError(const std::string& message) {
+    Native::ShowError(message);
+}
+
+void TApplication::SetIdentity(const std::string& name, const std::string& className) {
+    Native::SetIdentity(name, className);
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    FTitle = title;
+    Native::SetTitle(title);
+}
+
+void TApplication::SetIcon(const TBitmap& icon) {
+    FIcon = icon;
+    Native::SetIcon(icon);
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
@@ -14,9 +47,39 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
         created.OnCreate(&created);
 }
 
-void TApplication::DestroyForms() {
+int TApplication::Run() {
+    int code = 0;
+    if (!FTerminated) {
+        if (TForm* main = MainForm())
+            main->Show();
+        FRunning = true;
+        code = Native::RunLoop();
+        FRunning = false;
+    }
+    Shutdown();
+    return code;
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    if (FRunning)
+        Native::Quit(0);
+}
+
+void TApplication::ProcessMessages() {
+    Native::ProcessEvents();
+}
+
+void TApplication::ProcessMessagesFor(int milliseconds) {
+    Native::ProcessEventsFor(milliseconds);
+}
+
+void TApplication::Shutdown() {
     while (!FForms.empty())
         FForms.pop_back();
+    if (FInitialized)
+        Native::Shutdown();
+    FInitialized = false;
 }
 
 } // namespace Tk

@@ -11,13 +11,24 @@ namespace Tk {
 
 class TApplication {
   public:
-    void Initialize();
+    // Starts the platform with the program's arguments, which the platform may read and
+    // remove its own from. False when it cannot start; Error() then says why in one line.
+    bool Initialize(int& argc, char** argv);
+    bool Initialize();
+    const std::string& Error() const { return FError; }
+    // Tells a start-up failure the way the platform shows one (a line on the error
+    // stream, and a message box where the program has no console).
+    void ShowError(const std::string& message);
+
+    // The program's name as the desktop matches its windows to its launcher: a plain
+    // Latin name ("bukvareya"), and its class ("Bukvareya").
+    void SetIdentity(const std::string& name, const std::string& className);
     // The program's name on the taskbar; window captions stay as they are.
     void SetTitle(const std::string& title);
     const std::string& Title() const { return FTitle; }
-    // The program's icon: on the taskbar, and on every form made afterwards that has none
-    // of its own.
+    // The program's icon: on the taskbar, and on every form that has none of its own.
     void SetIcon(const TBitmap& icon);
+    const TBitmap* Icon() const { return FIcon.Width ? &FIcon : nullptr; }
 
     // Makes a form and runs its OnCreate; the first form made is the main form.
     template <class T> void CreateForm(T*& reference) {
@@ -28,7 +39,7 @@ class TApplication {
     TForm* MainForm() const { return FForms.empty() ? nullptr : FForms.front().get(); }
 
     // Shows the main form and runs the event loop until Terminate or the main form closes,
-    // then shuts down; returns the exit code.
+    // then shuts down; returns the exit code. After Terminate it returns at once.
     int Run();
     void Terminate();
     bool Terminated() const { return FTerminated; }
@@ -42,8 +53,11 @@ class TApplication {
 
   private:
     void Adopt(std::unique_ptr<TForm> form);
-    void DestroyForms();
     std::string FTitle;
+    std::string FError;
+    TBitmap FIcon;
+    bool FInitialized = false;
+    bool FRunning = false;
     bool FTerminated = false;
     std::vector<std::unique_ptr<TForm>> FForms;
 };

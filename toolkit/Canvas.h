@@ -3,11 +3,9 @@
 
 #include "toolkit/Graphics.h"
 
-#include <memory>
-
 namespace Tk {
 
-struct TSurface; // the backend's backing image of a client area
+class TSurface;
 
 enum class TPenStyle { Solid, Clear };
 
@@ -21,6 +19,9 @@ struct TBrush {
     TColor Color = clWhite;
 };
 
+// Draws into the surface with the same pixels on every platform: a line covers the pixels
+// within half the pen's width of it (round ends), an ellipse fills the pixels whose centres
+// lie inside it and outlines it with the pen.
 class TCanvas {
   public:
     explicit TCanvas(TSurface& surface) : FSurface(surface) {}

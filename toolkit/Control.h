@@ -10,51 +10,94 @@
 namespace Tk {
 
 class TForm;
-struct TControlHandle; // the backend's native control
+namespace Native {
+class TControlPeer;
+class TFormPeer;
+struct Events;
+} // namespace Native
 
-// Keys a user can press on a focused control.
-enum class TKey { Space, Enter, Tab, Backspace, Delete };
+// Keys a user can press.
+enum class TKey {
+    None,
+    Space,
+    Enter,
+    Tab,
+    Backspace,
+    Delete,
+    Escape,
+    F1,
+    F2,
+    Left,
+    Right,
+    Up,
+    Down
+};
+
+// A key press as a form sees it: a named key, or the character the key types.
+struct TKeyEvent {
+    TKey Key = TKey::None;
+    char32_t Char = 0;
+    bool Ctrl = false; // Ctrl or Alt held
+};
 
 class TControl : public TObject {
   public:
     ~TControl() override;
 
     virtual void SetBounds(int left, int top, int width, int height);
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
+    int Left() const { return FBounds.Left; }
+    int Top() const { return FBounds.Top; }
+    virtual int Width() const { return FBounds.Right - FBounds.Left; }
+    int Height() const { return FBounds.Bottom - FBounds.Top; }
 
     void SetVisible(bool visible);
-    bool Visible() const;
+    bool Visible() const { return FVisible; }
     void SetEnabled(bool enabled);
-    bool Enabled() const;
+    bool Enabled() const { return FEnabled; }
 
     // Controls start with their form's font.
     void SetFont(const TFont& font);
     const TFont& Font() const { return FFont; }
 
-    // Paints the control again.
-    void Invalidate();
+    // What a screen reader says for the control; its caption where none is set.
+    void SetAccessibleName(const std::string& name);
 
-    // Keyboard focus follows the order in which the controls were made.
+    // Keyboard focus follows the tab order: by default the order the controls were made.
+    void SetTabOrder(int position);
     void SetFocus();
     bool Focused() const;
 
+    // Paints the control again.
+    void Invalidate();
+
     // Input as a user gives it to this control, delivered by the platform's event path.
-    void PressKey(TKey key);
+    // A repeat is the key's auto-repeat while held down.
+    void PressKey(TKey key, bool repeat = false);
     void TypeText(const std::string& utf8);
 
     TForm& Owner() const { return FOwner; }
-    TControlHandle& Handle() const { return *FHandle; }
 
   protected:
-    TControl(TForm& owner, std::unique_ptr<TControlHandle> handle);
+    explicit TControl(TForm& owner);
+    // The native control; null until its form's window is made.
+    Native::TControlPeer* Peer() const { return FPeer.get(); }
+    Native::TControlPeer& PeerNeeded();
+    // Sends the control's own state to its new native control.
+    virtual void ApplyState() {}
 
   private:
+    friend class TForm;
+    virtual std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) = 0;
+    void CreatePeer(Native::TFormPeer& form);
+    void DestroyPeer();
+
     TForm& FOwner;
-    std::unique_ptr<TControlHandle> FHandle;
+    std::unique_ptr<Native::TControlPeer> FPeer;
+    TRect FBounds;
     TFont FFont;
+    std::string FAccessibleName;
+    bool FVisible = true;
+    bool FEnabled = true;
 };
 
 } // namespace Tk

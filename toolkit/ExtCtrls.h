@@ -3,11 +3,9 @@
 
 #include "toolkit/Object.h"
 
-#include <memory>
+#include <cstdint>
 
 namespace Tk {
-
-struct TTimerHandle;
 
 class TTimer : public TObject {
   public:
@@ -18,12 +16,14 @@ class TTimer : public TObject {
     int Interval() const { return FInterval; }
     void SetEnabled(bool enabled);
     bool Enabled() const { return FEnabled; }
+    // Whether the platform's timer is running now.
+    bool Running() const { return FId != 0; }
 
     TNotifyEvent OnTimer;
 
   private:
     void Restart();
-    std::unique_ptr<TTimerHandle> FHandle;
+    std::intptr_t FId = 0;
     int FInterval = 1000;
     bool FEnabled = true;
 };

@@ -2,19 +2,31 @@
 #pragma once
 
 #include "toolkit/Canvas.h"
+#include "toolkit/Control.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/Object.h"
+#include "toolkit/Surface.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Tk {
 
 class TMainMenu;
-struct TFormHandle;
+class TMenuItem;
+namespace Native {
+class TFormPeer;
+struct Events;
+} // namespace Native
 
 enum class TBorderStyle { Single, Sizeable };
 enum class TFormStyle { Normal, StayOnTop };
+
+// Told of every key pressed on the form before its focused control; true when handled.
+using TKeyPressEvent = std::function<bool(TObject* Sender, const TKeyEvent& key)>;
 
 class TForm : public TObject {
   public:
@@ -23,14 +35,16 @@ class TForm : public TObject {
     ~TForm() override;
 
     void SetCaption(const std::string& caption);
-    std::string Caption() const;
+    const std::string& Caption() const { return FCaption; }
 
     // The area below the menu bar, where controls sit and the canvas draws.
     void SetClientSize(int width, int height);
-    int ClientWidth() const;
-    int ClientHeight() const;
-    // The outer size, frame and title bar included, where the platform knows them.
+    int ClientWidth() const { return FClientWidth; }
+    int ClientHeight() const { return FClientHeight; }
+    // The outer size, frame and title bar included: kept until the platform tells the
+    // frame's size, then turned into the client size.
     void SetOuterSize(int width, int height);
+    // The outer frame on the screen.
     int Width() const;
     int Height() const;
     int Left() const;
@@ -38,8 +52,11 @@ class TForm : public TObject {
 
     // Single: fixed size. Either way the title bar has only the system menu and close box.
     void SetBorderStyle(TBorderStyle style);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetFormStyle(TFormStyle style);
     TFormStyle FormStyle() const { return FFormStyle; }
+    // Whether the shown window really stays above the others, as the platform keeps it.
+    bool StaysOnTop() const;
     void SetColor(TColor color);
     TColor Color() const { return FColor; }
     // Opacity 0..255 of the whole window.
@@ -49,11 +66,12 @@ class TForm : public TObject {
     const TFont& Font() const { return FFont; }
     void SetMenu(TMainMenu* menu);
     TMainMenu* Menu() const { return FMenu; }
-    // Closing by the close box only hides the window.
+    // Closing by the close box only hides the window; otherwise its native window goes.
     void SetHideOnClose(bool hide) { FHideOnClose = hide; }
     bool HideOnClose() const { return FHideOnClose; }
 
-    // Show centres the window on the screen the first time and brings it to the front.
+    // Show centres the window's outer frame on the screen the first time, and brings it to
+    // the front. The native window is made then, not before.
     void Show();
     void Hide();
     bool Visible() const;
@@ -65,20 +83,45 @@ class TForm : public TObject {
     // Paints the window again from what it keeps.
     void Repaint();
     // What the client area shows now, controls included.
-    TBitmap Snapshot() const;
+    TBitmap Snapshot();
+    // Whether the native window exists yet.
+    bool HandleAllocated() const { return FPeer != nullptr; }
+    // Makes the native window, hidden, if it is not there yet.
+    Native::TFormPeer& HandleNeeded();
 
-    TCanvas& Canvas() { return *FCanvas; }
-    TFormHandle& Handle() const { return *FHandle; }
+    TCanvas& Canvas() { return FCanvas; }
 
     TNotifyEvent OnCreate;
+    TKeyPressEvent OnKeyPress;
 
   private:
-    std::unique_ptr<TFormHandle> FHandle;
-    std::unique_ptr<TCanvas> FCanvas;
+    friend class TControl;
+    friend struct Native::Events;
+    void Register(TControl& control);
+    void Unregister(TControl& control);
+    void PlaceOnScreen();
+    void FitOuterSize();
+    void CloseRequested();
+    bool KeyPressed(const TKeyEvent& key, bool repeat);
+    void SendMenu();
+
+    enum class TPlacement { NotYet, Provisional, Done };
+
+    std::unique_ptr<Native::TFormPeer> FPeer;
+    std::vector<TControl*> FControls;  // in tab order
+    std::vector<TMenuItem*> FCommands; // the native menu's commands, by number
+    TSurface FSurface;
+    TCanvas FCanvas{FSurface};
+    std::string FCaption;
     TMainMenu* FMenu = nullptr;
+    std::optional<TBitmap> FIcon;
     TFont FFont;
     TColor FColor = clBtnFace;
+    TBorderStyle FBorderStyle = TBorderStyle::Single;
     TFormStyle FFormStyle = TFormStyle::Normal;
+    int FClientWidth = 200, FClientHeight = 100;
+    std::optional<std::pair<int, int>> FWantedOuter;
+    TPlacement FPlacement = TPlacement::NotYet;
     int FAlpha = 255;
     bool FHideOnClose = false;
 };

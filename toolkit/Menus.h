@@ -1,6 +1,7 @@
 // A form's menu bar, its items and their icons.
 #pragma once
 
+#include "toolkit/Control.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/Object.h"
 
@@ -27,6 +28,16 @@ class TImageList : public TObject {
     std::vector<TBitmap> FImages;
 };
 
+// A key that chooses a menu item from anywhere on its form.
+struct TShortCut {
+    TKey Key = TKey::None;
+    char32_t Char = 0; // with Ctrl: the Latin letter, lowercase
+    bool Ctrl = false;
+    bool Matches(const TKeyEvent& key) const;
+    // As menus show it: "F2", "Ctrl+N".
+    std::string Text() const;
+};
+
 // An item on the bar or in a submenu. An item on the bar without children acts at once.
 class TMenuItem : public TObject {
   public:
@@ -40,6 +51,11 @@ class TMenuItem : public TObject {
     TMenuItem& Items(int index) const { return *FItems[std::size_t(index)]; }
     // Chooses the item as a user would.
     void Click();
+    // The first shortcut is shown beside the caption; every one of them chooses the item.
+    void AddShortCut(const TShortCut& shortCut) { FShortCuts.push_back(shortCut); }
+    const std::vector<TShortCut>& ShortCuts() const { return FShortCuts; }
+    // The item of this one's tree, itself included, that the key chooses; null for none.
+    TMenuItem* FindShortCut(const TKeyEvent& key);
 
     TNotifyEvent OnClick;
 
@@ -47,6 +63,7 @@ class TMenuItem : public TObject {
     std::string FCaption;
     int FImageIndex;
     std::vector<std::unique_ptr<TMenuItem>> FItems;
+    std::vector<TShortCut> FShortCuts;
 };
 
 class TMainMenu : public TObject {

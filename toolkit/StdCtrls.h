@@ -13,12 +13,18 @@ class TButton : public TControl {
     explicit TButton(TForm& owner);
 
     void SetCaption(const std::string& caption);
-    std::string Caption() const;
+    const std::string& Caption() const { return FCaption; }
 
     // A click as the user makes it: ignored while the button is disabled or hidden.
     void Click();
 
     TNotifyEvent OnClick;
+
+  private:
+    friend struct Native::Events;
+    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
+    void ApplyState() override;
+    std::string FCaption;
 };
 
 // Painted text without a window of its own; it never takes the focus.
@@ -27,9 +33,10 @@ class TLabel : public TControl {
     explicit TLabel(TForm& owner);
 
     void SetBounds(int left, int top, int width, int height) override;
+    // With auto-size the label grows to the width of its text, never below its set width.
+    int Width() const override;
     void SetCaption(const std::string& caption);
     const std::string& Caption() const { return FCaption; }
-    // With auto-size the label grows to the width of its text, never below its set width.
     void SetAutoSize(bool autoSize);
     void SetTransparent(bool transparent);
     bool Transparent() const { return FTransparent; }
@@ -39,8 +46,17 @@ class TLabel : public TControl {
     void SetColor(TColor color);
     TColor Color() const;
 
+    // Where the caption's baseline starts inside the label: aligned by its advance; below
+    // the font's ascent where its line fits the label, else with its ink centred, so that
+    // script faces with very tall line boxes are not cut off.
+    struct TTextOrigin {
+        int X = 0, Baseline = 0;
+    };
+    TTextOrigin TextOrigin() const;
+
   private:
-    void Fit();
+    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
+    void ApplyState() override;
     // The caption's width in pixels, its ink included.
     int TextWidth() const;
     std::string FCaption;
@@ -49,7 +65,6 @@ class TLabel : public TControl {
     TAlignment FAlignment = TAlignment::LeftJustify;
     TColor FColor;
     bool FOwnColor = false;
-    int FMinWidth = 0;
 };
 
 // Text on its own opaque background, of a fixed size.
@@ -58,9 +73,20 @@ class TStaticText : public TControl {
     explicit TStaticText(TForm& owner);
 
     void SetCaption(const std::string& caption);
-    std::string Caption() const;
+    const std::string& Caption() const { return FCaption; }
     void SetAlignment(TAlignment alignment);
+    TAlignment Alignment() const { return FAlignment; }
     void SetColor(TColor color);
+    // The background: the form's colour until given one.
+    TColor Color() const;
+
+  private:
+    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
+    void ApplyState() override;
+    std::string FCaption;
+    TAlignment FAlignment = TAlignment::LeftJustify;
+    TColor FColor;
+    bool FOwnColor = false;
 };
 
 // A box of text lines; here only ever shown read-only.
@@ -69,14 +95,30 @@ class TRichEdit : public TControl {
     explicit TRichEdit(TForm& owner);
 
     void SetLines(const std::vector<std::string>& lines);
+    // The lines the box holds now, edits included.
     std::vector<std::string> Lines() const;
     void SetReadOnly(bool readOnly);
-    bool ReadOnly() const;
+    bool ReadOnly() const { return FReadOnly; }
     // Whether the box takes part in keyboard focus at all.
     void SetTabStop(bool tabStop);
+    bool TabStop() const { return FTabStop; }
     void SetColor(TColor color);
+    TColor Color() const { return FColor; }
     // Selects all text as a user would; returns how many letters ended up selected.
     int SelectAll();
+
+    // The text as a backend keeps it: lines joined by '\n'.
+    static std::string Join(const std::vector<std::string>& lines);
+    static std::vector<std::string> Split(const std::string& text);
+
+  private:
+    friend struct Native::Events;
+    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
+    void ApplyState() override;
+    std::vector<std::string> FLines{""};
+    bool FReadOnly = false;
+    bool FTabStop = true;
+    TColor FColor = clWhite;
 };
 
 } // namespace Tk

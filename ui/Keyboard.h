@@ -15,6 +15,7 @@ struct TKeyboardKey {
 };
 
 constexpr int KeyCount = 33;
+static_assert(KeyCount == Core::AlphabetSize, "one key for every letter");
 constexpr int KeySize = 20;
 constexpr int KeyLeft(int column) {
     return 46 + 26 * column;

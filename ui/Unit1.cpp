@@ -78,19 +78,18 @@ TForm1::TForm1()
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
 }
 
-std::vector<std::unique_ptr<Tk::TButton>> TForm1::MakeKeyboard() {
-    std::vector<std::unique_ptr<Tk::TButton>> buttons(Ui::KeyCount);
-    std::vector<const Ui::TKeyboardKey*> byNumber(Ui::KeyCount);
-    for (const auto& key : Ui::Keyboard)
-        byNumber[std::size_t(key.Number - 1)] = &key;
-    // Made in the order of their numbers, which is the keyboard focus order.
-    for (const Ui::TKeyboardKey* key : byNumber) {
-        auto button = std::make_unique<Tk::TButton>(*this);
-        button->SetBounds(Ui::KeyLeft(key->Column), Ui::KeyTop(key->Row), Ui::KeySize, Ui::KeySize);
-        button->SetCaption(Core::ToUtf8(Core::UpperLetter(key->Letter)));
+// The tab order follows the buttons' numbers, not their places.
+std::vector<std::unique_ptr<TLetterButton>> TForm1::MakeKeyboard() {
+    std::vector<std::unique_ptr<TLetterButton>> buttons(Ui::KeyCount);
+    for (const Ui::TKeyboardKey& key : Ui::Keyboard) {
+        auto button = std::make_unique<TLetterButton>(*this, key.Letter);
+        button->SetBounds(Ui::KeyLeft(key.Column), Ui::KeyTop(key.Row), Ui::KeySize, Ui::KeySize);
+        button->SetCaption(Core::ToUtf8(Core::UpperLetter(key.Letter)));
         button->OnClick = [this](TObject* sender) { ButtonClick(sender); };
-        buttons[std::size_t(key->Number - 1)] = std::move(button);
+        buttons[std::size_t(key.Number - 1)] = std::move(button);
     }
+    for (int number = 1; number <= Ui::KeyCount; ++number)
+        buttons[std::size_t(number - 1)]->SetTabOrder(number - 1);
     return buttons;
 }
 
@@ -111,11 +110,11 @@ void TForm1::MakeMenu() {
     SetMenu(&MainMenu1);
 }
 
-Tk::TButton& TForm1::ButtonOf(Core::TLetter letter) {
-    const auto key =
-        std::find_if(Ui::Keyboard.begin(), Ui::Keyboard.end(),
-                     [letter](const Ui::TKeyboardKey& k) { return k.Letter == letter; });
-    return Button(key->Number);
+TLetterButton& TForm1::ButtonOf(Core::TLetter letter) {
+    const auto found = std::find_if(FButtons.begin(), FButtons.end(), [letter](const auto& button) {
+        return button->Letter == letter;
+    });
+    return **found;
 }
 
 void TForm1::SetLettersEnabled(bool enabled) {
@@ -164,15 +163,9 @@ void TForm1::N4Click(TObject*) {
 }
 
 void TForm1::ButtonClick(TObject* Sender) {
-    auto& button = *static_cast<Tk::TButton*>(Sender);
-    const auto pressed = std::find_if(FButtons.begin(), FButtons.end(),
-                                      [&button](const auto& b) { return b.get() == &button; });
-    const int number = int(pressed - FButtons.begin()) + 1;
-    const auto key =
-        std::find_if(Ui::Keyboard.begin(), Ui::Keyboard.end(),
-                     [number](const Ui::TKeyboardKey& k) { return k.Number == number; });
+    auto& button = *static_cast<TLetterButton*>(Sender);
     button.SetEnabled(false);
-    if (Game.GuessLetter(key->Letter))
+    if (Game.GuessLetter(button.Letter))
         StaticText1.SetCaption(Core::ToUtf8(Game.Shown()));
     www();
 }

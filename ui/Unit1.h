@@ -11,14 +11,21 @@
 #include <memory>
 #include <vector>
 
+// A key of the on-screen keyboard: it guesses its letter.
+class TLetterButton : public Tk::TButton {
+  public:
+    TLetterButton(Tk::TForm& owner, Core::TLetter letter) : TButton(owner), Letter(letter) {}
+    const Core::TLetter Letter; // lowercase
+};
+
 class TForm1 : public Tk::TForm {
   public:
     TForm1();
 
     // Button1..Button33 by their number.
-    Tk::TButton& Button(int number) { return *FButtons[std::size_t(number - 1)]; }
+    TLetterButton& Button(int number) { return *FButtons[std::size_t(number - 1)]; }
     // The button that guesses the given lowercase letter.
-    Tk::TButton& ButtonOf(Core::TLetter letter);
+    TLetterButton& ButtonOf(Core::TLetter letter);
 
     // Event handlers.
     void FormCreate(Tk::TObject* Sender);
@@ -42,11 +49,11 @@ class TForm1 : public Tk::TForm {
     Core::TGame Game{Words};
 
   private:
-    std::vector<std::unique_ptr<Tk::TButton>> MakeKeyboard();
+    std::vector<std::unique_ptr<TLetterButton>> MakeKeyboard();
     void SetLettersEnabled(bool enabled);
     void MakeMenu();
 
-    std::vector<std::unique_ptr<Tk::TButton>> FButtons = MakeKeyboard(); // first: focus order
+    std::vector<std::unique_ptr<TLetterButton>> FButtons = MakeKeyboard(); // by number
 
   public:
     Tk::TStaticText StaticText1{*this};

@@ -1,70 +1,109 @@
-// The Qt side of the application object.
-#include "toolkit/Application.h"
-#include "Native.h"
+// The Qt side of the program: the application object, its event loop and its timers.
+#include "Keys.h"
+#include "Qt.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <vector>
 
-namespace Tk {
+namespace Tk::Native {
 
 namespace {
-int ArgumentCount = 1;
-char ProgramName[] = "bukvareya";
-char* Arguments[] = {ProgramName, nullptr};
-std::unique_ptr<QApplication> QtApplication;
+std::unique_ptr<QtBackend::TApplication> QtApplication;
+// Stopped timers are kept for reuse: a timer may be stopped from its own timeout.
+std::map<TTimerId, std::unique_ptr<QTimer>> Timers;
+std::vector<TTimerId> Idle;
+TTimerId NextTimer = 1;
 } // namespace
 
-void TApplication::Initialize() {
+bool Initialize(int& argc, char** argv, std::string& error) {
     if (QtApplication)
-        return;
-    QtApplication = std::make_unique<QApplication>(ArgumentCount, Arguments);
+        return true;
+    if (!QtBackend::PlatformUsable(argc, argv, error))
+        return false;
+    QtApplication = std::make_unique<QtBackend::TApplication>(argc, argv);
+    qInstallMessageHandler(nullptr);                // started: Qt's messages as usual from now on
     QApplication::setQuitOnLastWindowClosed(false); // only the main form ends the program
-    InstallFontSubstitutes();
+    return true;
 }
 
-void TApplication::SetTitle(const std::string& title) {
-    FTitle = title;
-    // The name only: a display name would be appended to every window's title.
-    QApplication::setApplicationName(ToQt(title));
+void ShowError(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-void TApplication::SetIcon(const TBitmap& icon) {
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ToQt(icon))));
+// The window class: the instance is the program's file name, the class Qt's application name.
+void SetIdentity(const std::string& name, const std::string& className) {
+    QApplication::setApplicationName(QtBackend::Text(className));
+    QGuiApplication::setDesktopFileName(QtBackend::Text(name));
 }
 
-int TApplication::Run() {
-    if (FTerminated)
-        return 0;
-    if (TForm* main = MainForm())
-        main->Show();
-    const int code = QApplication::exec();
-    Shutdown();
-    return code;
+// Linux desktops show no program title apart from the windows' own captions, and a display
+// name would be appended to every one of them.
+void SetTitle(const std::string&) {}
+
+void SetIcon(const TBitmap& icon) {
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QtBackend::Image(icon))));
 }
 
-void TApplication::Shutdown() {
-    DestroyForms();
-    QtApplication.reset();
+int RunLoop() {
+    return QApplication::exec();
 }
 
-void TApplication::Terminate() {
-    FTerminated = true;
-    QApplication::exit(0);
+void Quit(int code) {
+    QApplication::exit(code);
 }
 
-void TApplication::ProcessMessages() {
+void ProcessEvents() {
     QApplication::processEvents();
 }
 
-void TApplication::ProcessMessagesFor(int milliseconds) {
+void ProcessEventsFor(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-} // namespace Tk
+void Shutdown() {
+    Timers.clear();
+    Idle.clear();
+    QtApplication.reset();
+}
+
+TRect WorkArea() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+TTimerId StartTimer(int milliseconds, std::function<void()> fire) {
+    TTimerId id = NextTimer;
+    if (Idle.empty()) {
+        Timers[NextTimer++] = std::make_unique<QTimer>();
+    } else {
+        id = Idle.back();
+        Idle.pop_back();
+    }
+    QTimer& timer = *Timers[id];
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, std::move(fire));
+    timer.start(milliseconds);
+    return id;
+}
+
+void StopTimer(TTimerId id) {
+    const auto it = Timers.find(id);
+    if (it == Timers.end())
+        return;
+    it->second->stop();
+    it->second->disconnect();
+    Idle.push_back(id);
+}
+
+} // namespace Tk::Native

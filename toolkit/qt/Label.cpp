@@ -1,14 +1,11 @@
-// Labels on Qt: text painted straight onto the client area, with or without a background.
-#include "Native.h"
+// Labels on Qt: text painted straight onto the client area, where the layout puts it.
+#include "Widget.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace Tk {
-
-QWidget* ClientOf(TForm& form);
 
 namespace {
 
@@ -19,54 +16,43 @@ class TLabelWidget : public QWidget {
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (!FLabel.Transparent())
+            painter.fillRect(rect(), QtBackend::Colour(FLabel.Color()));
+        painter.setFont(font());
+        painter.setPen(QtBackend::Colour(FLabel.Font().Color));
+        const TLabel::TTextOrigin origin = FLabel.TextOrigin();
+        painter.drawText(origin.X, origin.Baseline, QtBackend::Text(FLabel.Caption()));
+    }
 
   private:
     const TLabel& FLabel;
 };
 
-// The baseline: below the font's ascent where its line fits, else the ink is centred, so
-// that script faces with very tall line boxes are not cut off.
-int Baseline(const QFontMetrics& metrics, const QString& text, int height) {
-    if (metrics.height() <= height)
-        return metrics.ascent();
-    const QRect ink = metrics.tightBoundingRect(text);
-    return (height - ink.height()) / 2 - ink.top();
-}
+class TLabelPeer : public QtBackend::TWidgetPeer {
+  public:
+    TLabelPeer(const TLabel& label, QWidget* parent)
+        : TWidgetPeer(new TLabelWidget(label, parent)) {}
+    // Read by its caption unless given a name of its own.
+    void SetText(const std::string& caption) override {
+        if (!FNamed)
+            FWidget->setAccessibleName(QtBackend::Text(caption));
+        FWidget->update();
+    }
+    void SetAccessibleName(const std::string& name) override {
+        FNamed = true;
+        TWidgetPeer::SetAccessibleName(name);
+    }
 
-void TLabelWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (!FLabel.Transparent())
-        painter.fillRect(rect(), ToQt(FLabel.Color()));
-    const QString text = ToQt(FLabel.Caption());
-    painter.setFont(font());
-    painter.setPen(ToQt(FLabel.Font().Color));
-    const QFontMetrics metrics(font());
-    const int width = metrics.horizontalAdvance(text);
-    int x = 0;
-    if (FLabel.Alignment() == TAlignment::Center)
-        x = (this->width() - width) / 2;
-    else if (FLabel.Alignment() == TAlignment::RightJustify)
-        x = this->width() - width;
-    painter.drawText(x, Baseline(metrics, text, height()), text);
-}
-
-std::unique_ptr<TControlHandle> MakeLabel(const TLabel& label, TForm& owner) {
-    auto handle = std::make_unique<TControlHandle>();
-    handle->Widget = new TLabelWidget(label, ClientOf(owner));
-    return handle;
-}
+  private:
+    bool FNamed = false;
+};
 
 } // namespace
 
-TLabel::TLabel(TForm& owner) : TControl(owner, MakeLabel(*this, owner)) {}
-
-int TLabel::TextWidth() const {
-    // Slanted script faces reach past their advance.
-    const QFontMetrics metrics(ToQt(Font()));
-    const QString text = ToQt(FCaption);
-    const int ink = text.isEmpty() ? 0 : metrics.boundingRect(text).right() + 2;
-    return std::max(metrics.horizontalAdvance(text), ink);
+std::unique_ptr<Native::TControlPeer> Native::MakeLabelPeer(TLabel& label, TFormPeer& form) {
+    return std::make_unique<TLabelPeer>(label, QtBackend::ClientOf(form));
 }
 
 } // namespace Tk

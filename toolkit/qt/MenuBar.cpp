@@ -1,7 +1,5 @@
 #include "MenuBar.h"
-
-#include "Native.h"
-#include "toolkit/Menus.h"
+#include "Qt.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -10,15 +8,17 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-namespace Tk {
+namespace Tk::QtBackend {
 
 namespace {
 
-// Items on the bar show their icon and their caption side by side; Qt's own styles show
-// only the icon when there is one.
+// Items on the bar show their icon and their caption side by side (Qt's own styles show only
+// the icon), on the highlight colour whenever the item is hovered, pressed or chosen by the
+// keyboard, so that the highlighted text is always readable.
 class TMenuBarStyle : public QProxyStyle {
   public:
     static constexpr int Gap = 4;
+    static constexpr int IconSize = 16;
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
@@ -26,39 +26,33 @@ class TMenuBarStyle : public QProxyStyle {
         if (type != CT_MenuBarItem || !item || item->icon.isNull())
             return QProxyStyle::sizeFromContents(type, option, size, widget);
         const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-        const QSize both(IconSize() + Gap + text.width(), std::max(IconSize(), text.height()));
+        const QSize both(IconSize + Gap + text.width(), std::max(IconSize, text.height()));
         return QProxyStyle::sizeFromContents(type, option, both, widget);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (element != CE_MenuBarItem || !item || item->icon.isNull()) {
+        if (element != CE_MenuBarItem || !item) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
-        QStyleOptionMenuItem background = *item;
-        background.icon = QIcon();
-        background.text.clear();
-        QProxyStyle::drawControl(element, &background, painter, widget);
-
-        const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-        const int width = IconSize() + Gap + text.width();
-        const QRect area = item->rect;
-        const int left = area.left() + (area.width() - width) / 2;
-        const int top = area.top() + (area.height() - IconSize()) / 2;
+        const bool lit = item->state & (State_Selected | State_Sunken);
         const bool enabled = item->state & State_Enabled;
-        painter->drawPixmap(
-            left, top, item->icon.pixmap(IconSize(), enabled ? QIcon::Normal : QIcon::Disabled));
-        const bool selected = item->state & (State_Selected | State_Sunken);
-        const QRect textRect(left + IconSize() + Gap, area.top(), text.width(), area.height());
+        painter->fillRect(item->rect,
+                          item->palette.brush(lit ? QPalette::Highlight : QPalette::Window));
+        const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
+        const int iconWidth = item->icon.isNull() ? 0 : IconSize + Gap;
+        const QRect area = item->rect;
+        const int left = area.left() + (area.width() - iconWidth - text.width()) / 2;
+        if (!item->icon.isNull())
+            painter->drawPixmap(
+                left, area.top() + (area.height() - IconSize) / 2,
+                item->icon.pixmap(IconSize, enabled ? QIcon::Normal : QIcon::Disabled));
+        const QRect textRect(left + iconWidth, area.top(), text.width(), area.height());
         drawItemText(painter, textRect, Qt::AlignVCenter | Qt::TextShowMnemonic, item->palette,
-                     enabled, item->text,
-                     selected ? QPalette::HighlightedText : QPalette::ButtonText);
+                     enabled, item->text, lit ? QPalette::HighlightedText : QPalette::ButtonText);
     }
-
-  private:
-    static int IconSize() { return 16; }
 };
 
 QStyle* BarStyle() {
@@ -66,40 +60,46 @@ QStyle* BarStyle() {
     return style;
 }
 
+QIcon IconOf(const Native::TMenuEntry& entry) {
+    return entry.Icon ? QIcon(QPixmap::fromImage(Image(*entry.Icon))) : QIcon();
+}
+
+// Qt shows the part after a tab as the item's shortcut; the form itself handles the key.
+QString CaptionOf(const Native::TMenuEntry& entry) {
+    QString caption = Text(entry.Caption);
+    if (!entry.Shortcut.empty())
+        caption += '\t' + Text(entry.Shortcut);
+    return caption;
+}
+
 } // namespace
 
-static QIcon IconOf(const TMainMenu& menu, const TMenuItem& item) {
-    const TBitmap* image = menu.Images() ? menu.Images()->Image(item.ImageIndex()) : nullptr;
-    return image ? QIcon(QPixmap::fromImage(ToQt(*image))) : QIcon();
-}
-
-static void Connect(QAction* action, TMenuItem& item) {
-    QObject::connect(action, &QAction::triggered, [&item] { item.Click(); });
-}
-
-QMenuBar* MakeMenuBar(TMainMenu& menu) {
+QMenuBar* MakeMenuBar(TForm& form, const std::vector<Native::TMenuEntry>& entries) {
     auto* bar = new QMenuBar;
     bar->setStyle(BarStyle());
     QPalette palette = QApplication::palette(); // the bar keeps the system colours
     palette.setBrush(QPalette::Window, palette.window());
     bar->setPalette(palette);
     bar->setAutoFillBackground(true);
-    TMenuItem& root = menu.Items();
-    for (int i = 0; i < root.Count(); ++i) {
-        TMenuItem& top = root.Items(i);
-        if (top.Count() == 0) {
-            QAction* action = bar->addAction(ToQt(top.Caption()));
-            action->setIcon(IconOf(menu, top));
-            Connect(action, top);
+    QMenu* drop = nullptr;
+    for (const Native::TMenuEntry& entry : entries) {
+        QAction* action = nullptr;
+        if (entry.OnBar && entry.HasItems) {
+            drop = bar->addMenu(IconOf(entry), Text(entry.Caption));
             continue;
         }
-        QMenu* sub = bar->addMenu(IconOf(menu, top), ToQt(top.Caption()));
-        for (int j = 0; j < top.Count(); ++j) {
-            TMenuItem& item = top.Items(j);
-            Connect(sub->addAction(IconOf(menu, item), ToQt(item.Caption())), item);
+        if (entry.OnBar) {
+            action = bar->addAction(Text(entry.Caption));
+            action->setIcon(IconOf(entry));
+        } else if (drop) {
+            action = drop->addAction(IconOf(entry), CaptionOf(entry));
         }
+        if (action)
+            QObject::connect(action, &QAction::triggered, bar, [&form, command = entry.Command] {
+                Native::Events::MenuChosen(form, command);
+            });
     }
     return bar;
 }
 
-} // namespace Tk
+} // namespace Tk::QtBackend

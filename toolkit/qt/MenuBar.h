@@ -1,9 +1,10 @@
-// Builds a Qt menu bar from a main menu.
+// A form's menu bar on Qt, built from the flattened menu.
 #pragma once
+
+#include "native/Native.h"
 
 class QMenuBar;
 
-namespace Tk {
-class TMainMenu;
-QMenuBar* MakeMenuBar(TMainMenu& menu);
-} // namespace Tk
+namespace Tk::QtBackend {
+QMenuBar* MakeMenuBar(TForm& form, const std::vector<Native::TMenuEntry>& entries);
+} // namespace Tk::QtBackend

@@ -1,0 +1,98 @@
+// What every control does alike: its state lives here, its native control only shows it.
+#include "toolkit/Control.h"
+#include "native/Native.h"
+#include "toolkit/Forms.h"
+
+#include <algorithm>
+
+namespace Tk {
+
+TControl::TControl(TForm& owner) : FOwner(owner), FFont(owner.Font()) {
+    owner.Register(*this);
+}
+
+TControl::~TControl() {
+    FOwner.Unregister(*this);
+}
+
+void TControl::CreatePeer(Native::TFormPeer& form) {
+    FPeer = MakePeer(form);
+    FPeer->SetFont(FFont);
+    FPeer->SetBounds(FBounds);
+    FPeer->SetEnabled(FEnabled);
+    ApplyState();
+    if (!FAccessibleName.empty())
+        FPeer->SetAccessibleName(FAccessibleName);
+    FPeer->SetVisible(FVisible);
+}
+
+void TControl::DestroyPeer() {
+    FPeer.reset();
+}
+
+Native::TControlPeer& TControl::PeerNeeded() {
+    FOwner.HandleNeeded();
+    return *FPeer;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    FBounds = {left, top, left + width, top + height};
+    if (FPeer)
+        FPeer->SetBounds(FBounds);
+}
+
+void TControl::SetVisible(bool visible) {
+    FVisible = visible;
+    if (FPeer)
+        FPeer->SetVisible(visible);
+}
+
+// A disabled control that had the focus hands it on to the next one in the tab order.
+void TControl::SetEnabled(bool enabled) {
+    FEnabled = enabled;
+    if (FPeer)
+        FPeer->SetEnabled(enabled);
+}
+
+void TControl::SetFont(const TFont& font) {
+    FFont = font;
+    if (FPeer)
+        FPeer->SetFont(font);
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+    FAccessibleName = name;
+    if (FPeer)
+        FPeer->SetAccessibleName(name);
+}
+
+// Native controls take the focus in the order they are made, which is the list's order.
+void TControl::SetTabOrder(int position) {
+    auto& list = FOwner.FControls;
+    std::erase(list, this);
+    const auto at = std::clamp(position, 0, int(list.size()));
+    list.insert(list.begin() + at, this);
+}
+
+void TControl::SetFocus() {
+    PeerNeeded().SetFocus();
+}
+
+bool TControl::Focused() const {
+    return FPeer && FPeer->Focused();
+}
+
+void TControl::Invalidate() {
+    if (FPeer)
+        FPeer->Invalidate();
+}
+
+void TControl::PressKey(TKey key, bool repeat) {
+    PeerNeeded().PressKey(key, repeat);
+}
+
+void TControl::TypeText(const std::string& utf8) {
+    PeerNeeded().TypeText(utf8);
+}
+
+} // namespace Tk

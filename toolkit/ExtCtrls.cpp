@@ -1,0 +1,36 @@
+#include "toolkit/ExtCtrls.h"
+#include "native/Native.h"
+
+namespace Tk {
+
+TTimer::TTimer() {
+    Restart();
+}
+
+TTimer::~TTimer() {
+    if (FId)
+        Native::StopTimer(FId);
+}
+
+void TTimer::SetInterval(int milliseconds) {
+    FInterval = milliseconds;
+    Restart();
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    FEnabled = enabled;
+    Restart();
+}
+
+void TTimer::Restart() {
+    if (FId)
+        Native::StopTimer(FId);
+    FId = 0;
+    if (FEnabled && FInterval > 0)
+        FId = Native::StartTimer(FInterval, [this] {
+            if (OnTimer)
+                OnTimer(this);
+        });
+}
+
+} // namespace Tk

@@ -1,0 +1,292 @@
+// Forms: every rule about size, placement, closing and keys; the backend only obeys.
+#include "toolkit/Forms.h"
+#include "native/Native.h"
+#include "toolkit/Application.h"
+#include "toolkit/Menus.h"
+
+#include <algorithm>
+
+namespace Tk {
+
+using Native::TFormPeer;
+
+TForm::TForm(const TFont& font) : FSurface(200, 100, clBtnFace), FFont(font) {
+    FSurface.OnChange = [this](const TRect& area) {
+        if (FPeer)
+            FPeer->InvalidateSurface(area);
+    };
+}
+
+TForm::~TForm() {
+    for (TControl* control : FControls)
+        control->DestroyPeer();
+    FPeer.reset();
+}
+
+void TForm::Register(TControl& control) {
+    FControls.push_back(&control);
+    if (FPeer)
+        control.CreatePeer(*FPeer);
+}
+
+void TForm::Unregister(TControl& control) {
+    std::erase(FControls, &control);
+}
+
+TFormPeer& TForm::HandleNeeded() {
+    if (FPeer)
+        return *FPeer;
+    FPeer = Native::MakeFormPeer(*this);
+    FPeer->SetCaption(FCaption);
+    FPeer->SetSizeable(FBorderStyle == TBorderStyle::Sizeable);
+    FPeer->SetStayOnTop(FFormStyle == TFormStyle::StayOnTop);
+    FPeer->SetOpacity(FAlpha);
+    if (FIcon)
+        FPeer->SetIcon(*FIcon);
+    else if (const TBitmap* icon = Application().Icon())
+        FPeer->SetIcon(*icon);
+    SendMenu();
+    FPeer->SetClientSize(FClientWidth, FClientHeight);
+    for (TControl* control : FControls)
+        control->CreatePeer(*FPeer);
+    FitOuterSize();
+    return *FPeer;
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    FCaption = caption;
+    if (FPeer)
+        FPeer->SetCaption(caption);
+}
+
+void TForm::SetClientSize(int width, int height) {
+    FClientWidth = std::max(width, 0);
+    FClientHeight = std::max(height, 0);
+    FSurface.Resize(std::max(FSurface.Width(), FClientWidth),
+                    std::max(FSurface.Height(), FClientHeight), FColor);
+    if (FPeer)
+        FPeer->SetClientSize(FClientWidth, FClientHeight);
+}
+
+void TForm::SetOuterSize(int width, int height) {
+    FWantedOuter = {width, height};
+    FitOuterSize();
+}
+
+// The wanted outer size becomes a client size once the frame's size is known.
+void TForm::FitOuterSize() {
+    TRect extents;
+    if (!FWantedOuter || !FPeer || !FPeer->FrameExtents(extents))
+        return;
+    const auto [width, height] = *FWantedOuter;
+    SetClientSize(width - extents.Left - extents.Right, height - extents.Top - extents.Bottom);
+}
+
+int TForm::Width() const {
+    if (FPeer) {
+        const TRect frame = FPeer->Frame();
+        return frame.Right - frame.Left;
+    }
+    return FWantedOuter ? FWantedOuter->first : FClientWidth;
+}
+int TForm::Height() const {
+    if (FPeer) {
+        const TRect frame = FPeer->Frame();
+        return frame.Bottom - frame.Top;
+    }
+    return FWantedOuter ? FWantedOuter->second : FClientHeight;
+}
+int TForm::Left() const {
+    return FPeer ? FPeer->Frame().Left : 0;
+}
+int TForm::Top() const {
+    return FPeer ? FPeer->Frame().Top : 0;
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+    FBorderStyle = style;
+    if (FPeer)
+        FPeer->SetSizeable(style == TBorderStyle::Sizeable);
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+    FFormStyle = style;
+    if (FPeer)
+        FPeer->SetStayOnTop(style == TFormStyle::StayOnTop);
+}
+
+bool TForm::StaysOnTop() const {
+    return FPeer && FPeer->StaysOnTop();
+}
+
+void TForm::SetColor(TColor color) {
+    FColor = color;
+    FSurface.Fill({0, 0, FSurface.Width(), FSurface.Height()}, color);
+    FSurface.Changed({0, 0, FSurface.Width(), FSurface.Height()});
+    for (TControl* control : FControls)
+        control->Invalidate(); // labels and static text take the form's colour
+}
+
+void TForm::SetAlphaBlend(int value) {
+    FAlpha = std::clamp(value, 0, 255);
+    if (FPeer)
+        FPeer->SetOpacity(FAlpha);
+}
+
+void TForm::SetIcon(const TBitmap& icon) {
+    FIcon = icon;
+    if (FPeer)
+        FPeer->SetIcon(icon);
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+    FMenu = menu;
+    SendMenu();
+}
+
+// The menu tree, flattened: each bar entry followed by the items of its drop-down.
+void TForm::SendMenu() {
+    if (!FPeer)
+        return;
+    std::vector<Native::TMenuEntry> entries;
+    FCommands.clear();
+    if (FMenu) {
+        const TImageList* images = FMenu->Images();
+        const auto add = [&](TMenuItem& item, bool onBar) {
+            const int command = int(entries.size());
+            FCommands.push_back(&item);
+            const std::string shortCut =
+                item.ShortCuts().empty() ? std::string() : item.ShortCuts().front().Text();
+            entries.push_back({command, item.Caption(), shortCut,
+                               images ? images->Image(item.ImageIndex()) : nullptr, onBar,
+                               item.Count() > 0});
+        };
+        TMenuItem& root = FMenu->Items();
+        for (int i = 0; i < root.Count(); ++i) {
+            add(root.Items(i), true);
+            for (int j = 0; j < root.Items(i).Count(); ++j)
+                add(root.Items(i).Items(j), false);
+        }
+    }
+    FPeer->SetMenu(entries);
+}
+
+// Centred by the outer frame in the work area. Where the platform learns the frame's size
+// only after the window is up, it is placed again once, when the frame becomes known.
+void TForm::PlaceOnScreen() {
+    TRect extents;
+    const bool known = FPeer->FrameExtents(extents);
+    const int width = FClientWidth + extents.Left + extents.Right;
+    const int height = FClientHeight + extents.Top + extents.Bottom;
+    const TRect work = Native::WorkArea();
+    FPeer->MoveFrameTo(work.Left + (work.Right - work.Left - width) / 2,
+                       work.Top + (work.Bottom - work.Top - height) / 2);
+    FPlacement = known ? TPlacement::Done : TPlacement::Provisional;
+}
+
+void TForm::Show() {
+    TFormPeer& peer = HandleNeeded();
+    if (FPlacement == TPlacement::NotYet)
+        PlaceOnScreen();
+    peer.Show();
+}
+
+void TForm::Hide() {
+    if (FPeer)
+        FPeer->Hide();
+}
+
+bool TForm::Visible() const {
+    return FPeer && FPeer->Visible();
+}
+
+void TForm::SetFocus() {
+    if (FPeer)
+        FPeer->Activate();
+}
+
+bool TForm::Active() const {
+    return FPeer && FPeer->Active();
+}
+
+void TForm::Close() {
+    if (FPeer)
+        CloseRequested();
+}
+
+// The main form ends the program; any other is hidden, or its native window goes.
+void TForm::CloseRequested() {
+    if (this == Application().MainForm()) {
+        Application().Terminate();
+        return;
+    }
+    FPeer->Hide();
+    if (FHideOnClose)
+        return;
+    for (TControl* control : FControls)
+        control->DestroyPeer();
+    FPeer.reset();
+    FPlacement = TPlacement::NotYet;
+}
+
+void TForm::Repaint() {
+    if (FPeer)
+        FPeer->Repaint();
+}
+
+TBitmap TForm::Snapshot() {
+    return HandleNeeded().Snapshot();
+}
+
+// Auto-repeat never presses anything again; then the form's handler, then the shortcuts.
+bool TForm::KeyPressed(const TKeyEvent& key, bool repeat) {
+    const bool presses = key.Key == TKey::Enter || key.Key == TKey::Space || key.Char != 0;
+    if (repeat && presses)
+        return true;
+    if (OnKeyPress && OnKeyPress(this, key))
+        return true;
+    if (FMenu)
+        if (TMenuItem* item = FMenu->Items().FindShortCut(key)) {
+            item->Click();
+            return true;
+        }
+    return false;
+}
+
+namespace Native {
+
+void Events::CloseRequested(TForm& form) {
+    form.CloseRequested();
+}
+
+void Events::Resized(TForm& form, int clientWidth, int clientHeight) {
+    form.FWantedOuter.reset(); // the user's size from now on
+    form.FClientWidth = clientWidth;
+    form.FClientHeight = clientHeight;
+    form.FSurface.Resize(std::max(form.FSurface.Width(), clientWidth),
+                         std::max(form.FSurface.Height(), clientHeight), form.FColor);
+}
+
+void Events::FrameChanged(TForm& form) {
+    form.FitOuterSize();
+    form.FWantedOuter.reset();
+    if (form.FPlacement == TForm::TPlacement::Provisional)
+        form.PlaceOnScreen();
+}
+
+bool Events::KeyPressed(TForm& form, const TKeyPress& key) {
+    return form.KeyPressed(key.Key, key.Repeat);
+}
+
+void Events::MenuChosen(TForm& form, int command) {
+    if (command >= 0 && command < int(form.FCommands.size()))
+        form.FCommands[std::size_t(command)]->Click();
+}
+
+const TSurface& Events::Surface(const TForm& form) {
+    return form.FSurface;
+}
+
+} // namespace Native
+
+} // namespace Tk

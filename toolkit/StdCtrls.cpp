@@ -1,0 +1,216 @@
+// Buttons, labels, static text and text boxes: their state and layout, once.
+#include "toolkit/StdCtrls.h"
+#include "native/Native.h"
+#include "toolkit/Forms.h"
+
+#include <algorithm>
+
+namespace Tk {
+
+TButton::TButton(TForm& owner) : TControl(owner) {}
+
+std::unique_ptr<Native::TControlPeer> TButton::MakePeer(Native::TFormPeer& form) {
+    return Native::MakeButtonPeer(*this, form);
+}
+
+void TButton::ApplyState() {
+    Peer()->SetText(FCaption);
+}
+
+void TButton::SetCaption(const std::string& caption) {
+    FCaption = caption;
+    if (Peer())
+        Peer()->SetText(caption);
+}
+
+void TButton::Click() {
+    if (Visible())
+        PeerNeeded().Click(); // through the platform, which drops it while disabled
+}
+
+TLabel::TLabel(TForm& owner) : TControl(owner) {}
+
+std::unique_ptr<Native::TControlPeer> TLabel::MakePeer(Native::TFormPeer& form) {
+    return Native::MakeLabelPeer(*this, form);
+}
+
+void TLabel::ApplyState() {
+    Peer()->SetBounds({Left(), Top(), Left() + Width(), Top() + Height()});
+    Peer()->SetText(FCaption);
+}
+
+void TLabel::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+    if (Peer())
+        ApplyState();
+}
+
+// Measured only when asked for, so that a label never shown costs no font.
+int TLabel::Width() const {
+    const int set = TControl::Width();
+    return FAutoSize ? std::max(set, TextWidth()) : set;
+}
+
+int TLabel::TextWidth() const {
+    if (FCaption.empty())
+        return 0;
+    const Native::TTextMetrics metrics = Native::MeasureText(Font(), FCaption);
+    // Slanted script faces reach past their advance.
+    return std::max(metrics.Advance, metrics.InkRight + 1);
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    if (caption == FCaption)
+        return; // nothing to paint again
+    FCaption = caption;
+    if (Peer())
+        ApplyState();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    FAutoSize = autoSize;
+    if (Peer())
+        ApplyState();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+    FTransparent = transparent;
+    Invalidate();
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    FAlignment = alignment;
+    Invalidate();
+}
+
+TColor TLabel::Color() const {
+    return FOwnColor ? FColor : Owner().Color();
+}
+
+void TLabel::SetColor(TColor color) {
+    FColor = color;
+    FOwnColor = true;
+    Invalidate();
+}
+
+TLabel::TTextOrigin TLabel::TextOrigin() const {
+    const Native::TTextMetrics m = Native::MeasureText(Font(), FCaption);
+    TTextOrigin origin;
+    if (FAlignment == TAlignment::Center)
+        origin.X = (Width() - m.Advance) / 2;
+    else if (FAlignment == TAlignment::RightJustify)
+        origin.X = Width() - m.Advance;
+    origin.Baseline =
+        m.LineHeight <= Height() ? m.Ascent : (Height() - m.InkTop - m.InkBottom) / 2 + m.InkTop;
+    return origin;
+}
+
+TStaticText::TStaticText(TForm& owner) : TControl(owner) {}
+
+std::unique_ptr<Native::TControlPeer> TStaticText::MakePeer(Native::TFormPeer& form) {
+    return Native::MakeStaticTextPeer(*this, form);
+}
+
+void TStaticText::ApplyState() {
+    Peer()->SetAlignment(FAlignment);
+    Peer()->SetColor(Color());
+    Peer()->SetText(FCaption);
+}
+
+void TStaticText::SetCaption(const std::string& caption) {
+    if (caption == FCaption)
+        return;
+    FCaption = caption;
+    if (Peer())
+        Peer()->SetText(caption);
+}
+
+void TStaticText::SetAlignment(TAlignment alignment) {
+    FAlignment = alignment;
+    if (Peer())
+        Peer()->SetAlignment(alignment);
+}
+
+TColor TStaticText::Color() const {
+    return FOwnColor ? FColor : Owner().Color();
+}
+
+void TStaticText::SetColor(TColor color) {
+    FColor = color;
+    FOwnColor = true;
+    if (Peer())
+        Peer()->SetColor(color);
+}
+
+TRichEdit::TRichEdit(TForm& owner) : TControl(owner) {}
+
+std::unique_ptr<Native::TControlPeer> TRichEdit::MakePeer(Native::TFormPeer& form) {
+    return Native::MakeRichEditPeer(*this, form);
+}
+
+void TRichEdit::ApplyState() {
+    Peer()->Refresh();
+    Peer()->SetColor(FColor);
+    Peer()->SetText(Join(FLines));
+}
+
+std::string TRichEdit::Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "\n" : "") + lines[i];
+    return text;
+}
+
+std::vector<std::string> TRichEdit::Split(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\n')
+            lines.emplace_back();
+        else if (c != '\r')
+            lines.back() += c;
+    }
+    return lines;
+}
+
+void TRichEdit::SetLines(const std::vector<std::string>& lines) {
+    FLines = lines.empty() ? std::vector<std::string>{""} : lines;
+    if (Peer())
+        Peer()->SetText(Join(FLines));
+}
+
+std::vector<std::string> TRichEdit::Lines() const {
+    return FLines;
+}
+
+void TRichEdit::SetReadOnly(bool readOnly) {
+    FReadOnly = readOnly;
+    if (Peer())
+        ApplyState();
+}
+
+void TRichEdit::SetTabStop(bool tabStop) {
+    FTabStop = tabStop;
+    if (Peer())
+        ApplyState();
+}
+
+void TRichEdit::SetColor(TColor color) {
+    FColor = color;
+    if (Peer())
+        Peer()->SetColor(color);
+}
+
+int TRichEdit::SelectAll() {
+    return PeerNeeded().SelectAll();
+}
+
+void Native::Events::Clicked(TButton& button) {
+    if (button.OnClick)
+        button.OnClick(&button);
+}
+
+void Native::Events::TextEdited(TRichEdit& edit, const std::string& text) {
+    edit.FLines = TRichEdit::Split(text);
+}
+
+} // namespace Tk

@@ -1,0 +1,185 @@
+// The native calls a backend provides, and the calls it makes back. Private to toolkit/:
+// each backend folder (qt/, win32/, web/) implements exactly what is declared here, and the
+// platform-free half in toolkit/*.cpp holds every rule about what to call when.
+#pragma once
+
+#ifndef TK_TOOLKIT_BUILD
+#error "toolkit/native is the toolkit's own; include the public toolkit headers instead"
+#endif
+
+#include "toolkit/Control.h"
+#include "toolkit/Graphics.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tk {
+
+class TButton;
+class TControl;
+class TForm;
+class TLabel;
+class TMenuItem;
+class TRichEdit;
+class TStaticText;
+class TSurface;
+enum class TKey;
+struct TKeyEvent;
+
+namespace Native {
+
+// ---- The program ----------------------------------------------------------------------
+
+// Starts the platform; false with a one-line reason when it cannot (no display, say).
+bool Initialize(int& argc, char** argv, std::string& error);
+// The program's name and class as the desktop matches it to its launcher.
+// Tells a start-up failure: on the error stream, and in a message box where that is how
+// the platform tells one.
+void ShowError(const std::string& message);
+void SetIdentity(const std::string& name, const std::string& className);
+void SetTitle(const std::string& title);
+void SetIcon(const TBitmap& icon);
+// Runs the event loop until Quit; returns its code.
+int RunLoop();
+void Quit(int code);
+void ProcessEvents();
+void ProcessEventsFor(int milliseconds);
+void Shutdown();
+// The screen area windows are placed in.
+TRect WorkArea();
+
+// ---- Text -------------------------------------------------------------------------------
+
+struct TTextMetrics {
+    int Advance = 0;   // the pen's travel over the text
+    int InkRight = 0;  // the right edge of the drawn ink, from the pen's start
+    int InkTop = 0;    // the ink's top above the baseline (positive up)
+    int InkBottom = 0; // the ink's bottom below the baseline (positive down)
+    int Ascent = 0;    // the font's line above the baseline
+    int LineHeight = 0;
+};
+TTextMetrics MeasureText(const TFont& font, const std::string& utf8);
+
+// The faces to ask for in place of a named one, best first, the name itself leading: the
+// stand-ins with every Russian letter where the named Windows font is missing.
+std::vector<std::string> FontFamilies(const std::string& name);
+
+// ---- Timers -----------------------------------------------------------------------------
+
+using TTimerId = std::intptr_t;
+TTimerId StartTimer(int milliseconds, std::function<void()> fire);
+void StopTimer(TTimerId id);
+
+// ---- Menus ------------------------------------------------------------------------------
+
+// A menu flattened for a backend: bar entries in order, each followed by its items.
+struct TMenuEntry {
+    int Command; // handed back by MenuChosen
+    std::string Caption;
+    std::string Shortcut; // shown beside the caption, e.g. "Ctrl+N"; empty for none
+    const TBitmap* Icon;  // null for none
+    bool OnBar;           // false: an item of the last bar entry's drop-down
+    bool HasItems;        // a bar entry that only opens its drop-down
+};
+
+// ---- Forms ------------------------------------------------------------------------------
+
+// What a form asks of its native window. Made when the form is first shown.
+class TFormPeer {
+  public:
+    virtual ~TFormPeer() = default;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetSizeable(bool sizeable) = 0;
+    virtual void SetStayOnTop(bool onTop) = 0;
+    virtual void SetOpacity(int alpha) = 0;
+    virtual void SetIcon(const TBitmap& icon) = 0;
+    virtual void SetMenu(const std::vector<TMenuEntry>& entries) = 0;
+    // The area below the menu bar.
+    virtual void SetClientSize(int width, int height) = 0;
+    // The outer frame on the screen; the client size plus the frame where not yet known.
+    virtual TRect Frame() const = 0;
+    // How far the outer frame reaches past the client area on each side, the menu bar
+    // included in Top; false while the platform does not know it yet.
+    virtual bool FrameExtents(TRect& extents) const = 0;
+    virtual void MoveFrameTo(int left, int top) = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual bool Visible() const = 0;
+    virtual void Activate() = 0;
+    virtual bool Active() const = 0;
+    // What the platform itself keeps: whether the window really stays on top.
+    virtual bool StaysOnTop() const = 0;
+    // The surface changed inside the rectangle: show it again there.
+    virtual void InvalidateSurface(const TRect& area) = 0;
+    // Paints the whole window now.
+    virtual void Repaint() = 0;
+    // The client area as shown, controls included.
+    virtual TBitmap Snapshot() const = 0;
+};
+
+std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form);
+
+// ---- Controls ---------------------------------------------------------------------------
+
+// What a control asks of its native widget; made on its form's native window.
+class TControlPeer {
+  public:
+    virtual ~TControlPeer() = default;
+    virtual void SetBounds(const TRect& bounds) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual void SetFont(const TFont& font) = 0;
+    // The caption, or a text box's lines joined by '\n'.
+    virtual void SetText(const std::string& utf8) = 0;
+    virtual void SetColor(TColor color) = 0;
+    virtual void SetAlignment(TAlignment alignment) = 0;
+    // The accessible name, for screen readers.
+    virtual void SetAccessibleName(const std::string& name) = 0;
+    // The control's own settings changed (read-only, tab stop): read them again.
+    virtual void Refresh() {}
+    virtual void Invalidate() = 0;
+    virtual void SetFocus() = 0;
+    virtual bool Focused() const = 0;
+    // Input as a user gives it, through the platform's own event path.
+    virtual void Click() = 0;
+    virtual void PressKey(TKey key, bool repeat) = 0;
+    virtual void TypeText(const std::string& utf8) = 0;
+    // A text box's selection after a user's select-all.
+    virtual int SelectAll() = 0;
+};
+
+std::unique_ptr<TControlPeer> MakeButtonPeer(TButton& button, TFormPeer& form);
+std::unique_ptr<TControlPeer> MakeLabelPeer(TLabel& label, TFormPeer& form);
+std::unique_ptr<TControlPeer> MakeStaticTextPeer(TStaticText& text, TFormPeer& form);
+std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form);
+
+// ---- Calls back into the platform-free half ----------------------------------------------
+
+// A key as a user pressed it on a form, before the focused control sees it.
+struct TKeyPress {
+    TKeyEvent Key;
+    bool Repeat = false; // sent again by the key's auto-repeat
+};
+
+struct Events {
+    // The close box: true when the window must really go.
+    static void CloseRequested(TForm& form);
+    // The user resized the window; the client area is now this size.
+    static void Resized(TForm& form, int clientWidth, int clientHeight);
+    // The frame's size became known or changed.
+    static void FrameChanged(TForm& form);
+    // A key reached the form; true when the form used it.
+    static bool KeyPressed(TForm& form, const TKeyPress& key);
+    static void MenuChosen(TForm& form, int command);
+    static void Clicked(TButton& button);
+    // The text a box holds now, after a user's edit.
+    static void TextEdited(TRichEdit& edit, const std::string& text);
+    // The form's backing image, for controls drawn over it.
+    static const TSurface& Surface(const TForm& form);
+};
+
+} // namespace Native
+} // namespace Tk

@@ -1,0 +1,202 @@
+#include "Form.h"
+#include "MenuBar.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Surface.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+namespace Tk {
+
+namespace QtBackend {
+
+TClientArea::TClientArea(const TSurface& surface, QWidget* parent)
+    : QWidget(parent), FSurface(surface) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+// Each exposed rectangle is a plain copy from the surface, shared, not converted.
+void TClientArea::paintEvent(QPaintEvent* event) {
+    const QImage image(reinterpret_cast<const uchar*>(FSurface.Bits()), FSurface.Width(),
+                       FSurface.Height(), FSurface.Width() * 4, QImage::Format_RGB32);
+    QPainter painter(this);
+    for (const QRect& rect : event->region())
+        painter.drawImage(rect, image, rect);
+}
+
+QWidget* ClientOf(Native::TFormPeer& form) {
+    return static_cast<TFormWindow&>(form).Client();
+}
+
+TFormWindow::TFormWindow(TForm& form)
+    : FForm(form), FClient(new TClientArea(Native::Events::Surface(form), this)) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setCentralWidget(FClient);
+}
+
+void TFormWindow::SetCaption(const std::string& caption) {
+    setWindowTitle(Text(caption));
+}
+
+void TFormWindow::SetSizeable(bool sizeable) {
+    FSizeable = sizeable;
+    if (FClientSize.isValid())
+        SetClientSize(FClientSize.width(), FClientSize.height());
+}
+
+void TFormWindow::SetStayOnTop(bool onTop) {
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown)
+        show(); // changing the flags hides the window
+}
+
+void TFormWindow::SetOpacity(int alpha) {
+    setWindowOpacity(alpha / 255.0);
+}
+
+void TFormWindow::SetIcon(const TBitmap& icon) {
+    setWindowIcon(QIcon(QPixmap::fromImage(Image(icon))));
+}
+
+void TFormWindow::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
+    setMenuBar(entries.empty() ? nullptr : MakeMenuBar(FForm, entries));
+    if (FClientSize.isValid())
+        SetClientSize(FClientSize.width(), FClientSize.height());
+}
+
+int TFormWindow::BarHeight() const {
+    return menuWidget() ? menuWidget()->sizeHint().height() : 0;
+}
+
+// A fixed form's window is exactly its client area and menu bar; a sizeable one starts so.
+void TFormWindow::SetClientSize(int width, int height) {
+    FClientSize = QSize(width, height);
+    if (FSizeable) {
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        FClient->setMinimumSize(0, 0);
+        FClient->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(width, height + BarHeight());
+    } else {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        FClient->setFixedSize(width, height);
+        adjustSize();
+    }
+}
+
+TRect TFormWindow::Frame() const {
+    const QRect frame = frameGeometry();
+    return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+// Known once the window manager has framed the window; until then only the menu bar.
+bool TFormWindow::FrameExtents(TRect& extents) const {
+    extents = {FMargins.left(), FMargins.top() + BarHeight(), FMargins.right(), FMargins.bottom()};
+    return !FMargins.isNull();
+}
+
+void TFormWindow::MoveFrameTo(int left, int top) {
+    move(left, top); // Qt places a top-level widget by its frame
+}
+
+void TFormWindow::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormWindow::Hide() {
+    hide();
+}
+
+bool TFormWindow::Visible() const {
+    return isVisible();
+}
+
+void TFormWindow::Activate() {
+    raise();
+    activateWindow();
+}
+
+bool TFormWindow::Active() const {
+    return isActiveWindow();
+}
+
+bool TFormWindow::StaysOnTop() const {
+    return windowHandle() && windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void TFormWindow::InvalidateSurface(const TRect& area) {
+    FClient->update(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
+}
+
+void TFormWindow::Repaint() {
+    repaint();
+}
+
+TBitmap TFormWindow::Snapshot() const {
+    const QImage image = FClient->grab().toImage().scaled(
+        FClient->width(), FClient->height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    TBitmap bitmap(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            bitmap.At(x, y) =
+                RGB(std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p)));
+        }
+    return bitmap;
+}
+
+// The form decides: the window stays until the form lets it go.
+void TFormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Native::Events::CloseRequested(FForm);
+}
+
+void TFormWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    CheckFrame();
+    // The window manager tells the frame's size a little after mapping.
+    QTimer::singleShot(200, this, [this] { CheckFrame(); });
+}
+
+void TFormWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    CheckFrame();
+}
+
+void TFormWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QSize client = FClient->size();
+    if (FSizeable && isVisible() && FClientSize.isValid() && client != FClientSize &&
+        event->spontaneous()) {
+        FClientSize = client;
+        Native::Events::Resized(FForm, client.width(), client.height());
+    }
+    CheckFrame();
+}
+
+void TFormWindow::CheckFrame() {
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (margins == FMargins)
+        return;
+    FMargins = margins;
+    Native::Events::FrameChanged(FForm);
+}
+
+} // namespace QtBackend
+
+std::unique_ptr<Native::TFormPeer> Native::MakeFormPeer(TForm& form) {
+    return std::make_unique<QtBackend::TFormWindow>(form);
+}
+
+} // namespace Tk

@@ -1,0 +1,66 @@
+// A form's native window on Qt: a main window whose central widget is the client area,
+// painted from the form's surface beneath the controls.
+#pragma once
+
+#include "Qt.h"
+
+#include <QMainWindow>
+#include <QWidget>
+
+namespace Tk::QtBackend {
+
+class TClientArea : public QWidget {
+  public:
+    TClientArea(const TSurface& surface, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const TSurface& FSurface;
+};
+
+class TFormWindow : public QMainWindow, public Native::TFormPeer {
+  public:
+    explicit TFormWindow(TForm& form);
+
+    TForm& Form() const { return FForm; }
+    TClientArea* Client() const { return FClient; }
+
+    void SetCaption(const std::string& caption) override;
+    void SetSizeable(bool sizeable) override;
+    void SetStayOnTop(bool onTop) override;
+    void SetOpacity(int alpha) override;
+    void SetIcon(const TBitmap& icon) override;
+    void SetMenu(const std::vector<Native::TMenuEntry>& entries) override;
+    void SetClientSize(int width, int height) override;
+    TRect Frame() const override;
+    bool FrameExtents(TRect& extents) const override;
+    void MoveFrameTo(int left, int top) override;
+    void Show() override;
+    void Hide() override;
+    bool Visible() const override;
+    void Activate() override;
+    bool Active() const override;
+    bool StaysOnTop() const override;
+    void InvalidateSurface(const TRect& area) override;
+    void Repaint() override;
+    TBitmap Snapshot() const override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void CheckFrame();
+    int BarHeight() const;
+    TForm& FForm;
+    TClientArea* FClient;
+    QMargins FMargins;
+    QSize FClientSize;
+    bool FSizeable = false;
+};
+
+} // namespace Tk::QtBackend

@@ -1,0 +1,116 @@
+#include "Widget.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace Tk::QtBackend {
+
+TWidgetPeer::~TWidgetPeer() {
+    delete FWidget;
+}
+
+void TWidgetPeer::SetBounds(const TRect& bounds) {
+    FWidget->setGeometry(bounds.Left, bounds.Top, bounds.Right - bounds.Left,
+                         bounds.Bottom - bounds.Top);
+}
+
+void TWidgetPeer::SetVisible(bool visible) {
+    FWidget->setVisible(visible);
+}
+
+// Qt hands the focus of a widget being disabled on to the next one itself.
+void TWidgetPeer::SetEnabled(bool enabled) {
+    FWidget->setEnabled(enabled);
+}
+
+void TWidgetPeer::SetFont(const TFont& font) {
+    FWidget->setFont(Font(font));
+    QPalette palette = FWidget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, Colour(font.Color));
+    // Text boxes keep their colour while disabled; buttons grey out as usual.
+    palette.setColor(QPalette::Disabled, QPalette::Text, Colour(font.Color));
+    FWidget->setPalette(palette);
+    FWidget->update();
+}
+
+void TWidgetPeer::SetColor(TColor color) {
+    QPalette palette = FWidget->palette();
+    palette.setColor(QPalette::Window, Colour(color));
+    palette.setColor(QPalette::Base, Colour(color));
+    FWidget->setPalette(palette);
+    FWidget->setAutoFillBackground(true);
+}
+
+void TWidgetPeer::SetAccessibleName(const std::string& name) {
+    FWidget->setAccessibleName(Text(name));
+}
+
+void TWidgetPeer::Invalidate() {
+    FWidget->update();
+}
+
+void TWidgetPeer::SetFocus() {
+    FWidget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWidgetPeer::Focused() const {
+    return FWidget->hasFocus();
+}
+
+// A press and release of the left mouse button in the middle, through Qt's input path,
+// which drops both while the widget is disabled.
+void TWidgetPeer::Click() {
+    const QPointF centre(FWidget->width() / 2.0, FWidget->height() / 2.0);
+    const QPointF global = FWidget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QPointer<QWidget> widget = FWidget; // a click may close the widget's window
+    QApplication::sendEvent(widget, &press);
+    if (widget)
+        QApplication::sendEvent(widget, &release);
+}
+
+void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text,
+             bool repeat) {
+    QPointer<QWidget> target = widget;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, repeat);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, repeat);
+    QApplication::sendEvent(target, &press);
+    if (target)
+        QApplication::sendEvent(target, &release);
+}
+
+static int QtKey(TKey key) {
+    static const int keys[] = {0,
+                               Qt::Key_Space,
+                               Qt::Key_Return,
+                               Qt::Key_Tab,
+                               Qt::Key_Backspace,
+                               Qt::Key_Delete,
+                               Qt::Key_Escape,
+                               Qt::Key_F1,
+                               Qt::Key_F2,
+                               Qt::Key_Left,
+                               Qt::Key_Right,
+                               Qt::Key_Up,
+                               Qt::Key_Down};
+    return keys[int(key)];
+}
+
+void TWidgetPeer::PressKey(TKey key, bool repeat) {
+    const QString text = key == TKey::Space ? " " : key == TKey::Enter ? "\r" : "";
+    SendKey(FWidget, QtKey(key), Qt::NoModifier, text, repeat);
+}
+
+void TWidgetPeer::TypeText(const std::string& utf8) {
+    for (const QChar c : Text(utf8))
+        SendKey(FWidget, 0, Qt::NoModifier, QString(c), false);
+}
+
+} // namespace Tk::QtBackend

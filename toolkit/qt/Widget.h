@@ -1,0 +1,40 @@
+// What every control's native widget does alike on Qt.
+#pragma once
+
+#include "Qt.h"
+
+#include <QWidget>
+
+namespace Tk::QtBackend {
+
+// A control's widget on its form's client area, owned by the peer.
+class TWidgetPeer : public Native::TControlPeer {
+  public:
+    explicit TWidgetPeer(QWidget* widget) : FWidget(widget) {}
+    ~TWidgetPeer() override;
+
+    void SetBounds(const TRect& bounds) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void SetFont(const TFont& font) override;
+    void SetText(const std::string&) override {}
+    void SetColor(TColor color) override;
+    void SetAlignment(TAlignment) override {}
+    void SetAccessibleName(const std::string& name) override;
+    void Invalidate() override;
+    void SetFocus() override;
+    bool Focused() const override;
+    void Click() override;
+    void PressKey(TKey key, bool repeat) override;
+    void TypeText(const std::string& utf8) override;
+    int SelectAll() override { return 0; }
+
+  protected:
+    QWidget* FWidget;
+};
+
+// Sends a key press and its release to the widget, through the application's event path.
+void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text,
+             bool repeat);
+
+} // namespace Tk::QtBackend
