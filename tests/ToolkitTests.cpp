@@ -100,6 +100,25 @@ TEST(Toolkit, FormHiddenOnCloseShowsAgain) {
     form.Hide();
 }
 
+TEST(Toolkit, FormNotHiddenOnCloseLetsItsNativeWindowGo) {
+    TForm form;
+    TButton button(form);
+    form.SetHideOnClose(false);
+    form.Show();
+    ASSERT_TRUE(form.HandleAllocated());
+    form.Close();
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.HandleAllocated());
+    EXPECT_FALSE(Application().Terminated());
+    form.Show(); // made anew, with its button
+    EXPECT_TRUE(form.Visible());
+    int clicks = 0;
+    button.OnClick = [&](TObject*) { ++clicks; };
+    button.Click();
+    EXPECT_EQ(clicks, 1);
+    form.Hide();
+}
+
 TEST(Toolkit, AutoSizedLabelGrowsWithItsTextButNotBelowItsWidth) {
     TForm form;
     TLabel label(form);

@@ -1,0 +1,46 @@
+# Sourced by info-windows.sh: every window's outer frame centred on the screen, and a user's
+# resize of Rules kept through a move and a hide and show.
+
+# outer ID: sets OL, OT, OW, OH to the window's outer frame, the window manager's included.
+outer() {
+    window_origin "$1"
+    local left=0 right=0 top=0 bottom=0
+    if managed "$1"; then
+        IFS=', ' read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+    fi
+    OL=$((WX - left)) OT=$((WY - top)) OW=$((WW + left + right)) OH=$((WH + top + bottom))
+}
+
+SCREEN_W=1024 SCREEN_H=768
+centred() { # centred ID NAME
+    outer "$1"
+    local dx=$((2 * OL + OW - SCREEN_W)) dy=$((2 * OT + OH - SCREEN_H))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+        fail "$2 not centred: frame ${OW}x${OH} at $OL,$OT"
+}
+centred "$MAIN" "the main window"
+centred "$RULES" "Rules"
+menu "$MENU_HELP" 0 0.5 # О Программе, shown again where it was
+wait_window "О программе БУКВАРЕЯ" >/dev/null || fail "About did not reopen"
+sleep 0.3
+centred "$ABOUT" "About"
+close_box "$ABOUT"
+
+if managed "$RULES"; then
+    xdotool windowsize "$RULES" 500 400
+    sleep 0.5
+    window_origin "$RULES"
+    SIZED="${WW}x$WH"
+    [ "$SIZED" != "$(xwininfo -id "$RULES" >/dev/null; echo 0x0)" ] || fail "Rules not resized"
+    xdotool windowmove "$RULES" 40 40
+    sleep 0.5
+    window_origin "$RULES"
+    [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when moved"
+    close_box "$RULES"
+    menu "$MENU_HELP" 1 0.5 # Правила
+    wait_window "Правила игры" >/dev/null || fail "Rules did not reopen after the resize"
+    sleep 0.5
+    window_origin "$RULES"
+    [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when shown again"
+    echo "Rules kept its size $SIZED through a move and a hide and show"
+fi
