@@ -103,6 +103,7 @@ TEST(Toolkit, FormHiddenOnCloseShowsAgain) {
 TEST(Toolkit, FormNotHiddenOnCloseLetsItsNativeWindowGo) {
     TForm form;
     TButton button(form);
+    button.SetBounds(10, 10, 20, 20);
     form.SetHideOnClose(false);
     form.Show();
     ASSERT_TRUE(form.HandleAllocated());
