@@ -27,6 +27,7 @@ enum class TKey {
     Escape,
     F1,
     F2,
+    F10,
     Left,
     Right,
     Up,

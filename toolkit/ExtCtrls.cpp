@@ -33,4 +33,10 @@ void TTimer::Restart() {
         });
 }
 
+TPaintBox::TPaintBox(TForm& owner) : TControl(owner) {}
+
+std::unique_ptr<Native::TControlPeer> TPaintBox::MakePeer(Native::TFormPeer& form) {
+    return Native::MakePaintBoxPeer(*this, form);
+}
+
 } // namespace Tk

@@ -1,6 +1,7 @@
-// A timer of the user-interface thread.
+// A timer of the user-interface thread, and a named picture area.
 #pragma once
 
+#include "toolkit/Control.h"
 #include "toolkit/Object.h"
 
 #include <cstdint>
@@ -26,6 +27,16 @@ class TTimer : public TObject {
     std::intptr_t FId = 0;
     int FInterval = 1000;
     bool FEnabled = true;
+};
+
+// An area of the form's canvas that screen readers see as a picture, named by what it shows.
+// It paints nothing of its own and takes no input.
+class TPaintBox : public TControl {
+  public:
+    explicit TPaintBox(TForm& owner);
+
+  private:
+    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
 };
 
 } // namespace Tk

@@ -12,8 +12,8 @@ bool TShortCut::Matches(const TKeyEvent& key) const {
 }
 
 std::string TShortCut::Text() const {
-    static const char* const Names[] = {"",   "Space", "Enter", "Tab",   "Backspace", "Del", "Esc",
-                                        "F1", "F2",    "Left",  "Right", "Up",        "Down"};
+    static const char* const Names[] = {"",   "Space", "Enter", "Tab",  "Backspace", "Del", "Esc",
+                                        "F1", "F2",    "F10",   "Left", "Right",     "Up",  "Down"};
     std::string text = Ctrl ? "Ctrl+" : "";
     if (Key != TKey::None)
         return text + Names[int(Key)];

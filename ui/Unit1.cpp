@@ -4,6 +4,7 @@
 #include "ui/Figure.h"
 #include "ui/Icons.h"
 #include "ui/Keyboard.h"
+#include "ui/TypedKeys.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
@@ -69,6 +70,10 @@ TForm1::TForm1()
     Label12.SetBounds(345, 412, 14, 20);
     Label12.SetCaption("0");
 
+    PaintBox1.SetBounds(126, 296, 78, 108); // the frame and the figure
+    Label12.SetAccessibleName("Время: 0 с");
+    NameFigure();
+
     Ui::FillImageList(ImageList1);
     MakeMenu();
     SetClientSize(380, 443);
@@ -76,6 +81,13 @@ TForm1::TForm1()
     Timer1.SetInterval(1000);
     Timer1.OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    OnKeyPress = [this](TObject* sender, const Tk::TKeyEvent& key) {
+        return FormKeyPress(sender, key);
+    };
+    N5->AddShortCut({Tk::TKey::F2});
+    N5->AddShortCut({Tk::TKey::None, U'n', true});
+    N12->AddShortCut({Tk::TKey::F1});
+    N4->AddShortCut({Tk::TKey::None, U'q', true});
 }
 
 // The tab order follows the buttons' numbers, not their places.
@@ -188,12 +200,52 @@ void TForm1::www() {
 }
 
 void TForm1::Timer1Timer(TObject*) {
-    Label12.SetCaption(std::to_string(Game.Tick()));
+    const std::string seconds = std::to_string(Game.Tick());
+    Label12.SetCaption(seconds);
+    Label12.SetAccessibleName("Время: " + seconds + " с");
+}
+
+bool TForm1::FormKeyPress(TObject*, const Tk::TKeyEvent& key) {
+    if (key.Ctrl)
+        return false; // shortcuts, not guesses
+    if (const Core::TLetter letter = Ui::LetterOfKey(key.Char)) {
+        ButtonOf(letter).Click(); // ignored unless the letter can be pressed now
+        return true;
+    }
+    return MoveFocus(key.Key);
+}
+
+// From the focused letter in the arrow's direction to the next one that can take the focus.
+bool TForm1::MoveFocus(Tk::TKey arrow) {
+    if (!Ui::IsArrow(arrow))
+        return false;
+    const auto focused =
+        std::find_if(Ui::Keyboard.begin(), Ui::Keyboard.end(),
+                     [this](const auto& key) { return Button(key.Number).Focused(); });
+    if (focused == Ui::Keyboard.end())
+        return false;
+    int row = focused->Row, column = focused->Column;
+    while (Ui::StepOnGrid(arrow, row, column)) {
+        const auto& key = Ui::Keyboard[std::size_t(row * (Ui::KeyCount / 3) + column)];
+        if (Button(key.Number).Enabled()) {
+            Button(key.Number).SetFocus();
+            return true;
+        }
+    }
+    return true; // at the edge the focus stays
 }
 
 void TForm1::DrawStage(int stage) {
     Ui::DrawFigureStage(Canvas(), stage);
+    NameFigure();
 }
 void TForm1::ClearFigure() {
     Ui::ClearFigureArea(Canvas());
+    NameFigure();
+}
+
+// What a screen reader says of the figure: the mistakes so far.
+void TForm1::NameFigure() {
+    PaintBox1.SetAccessibleName("Ошибок: " + std::to_string(Game.Mistakes()) + " из " +
+                                std::to_string(Core::TGame::MistakeLimit));
 }

@@ -39,6 +39,8 @@ class TForm1 : public Tk::TForm {
     // Shared by Button1..Button33: each guesses its own letter.
     void ButtonClick(Tk::TObject* Sender);
     void Timer1Timer(Tk::TObject* Sender);
+    // Typed letters guess as their buttons do; arrow keys walk the letter grid.
+    bool FormKeyPress(Tk::TObject* Sender, const Tk::TKeyEvent& key);
     // The outcome step after every letter.
     void www();
 
@@ -51,6 +53,8 @@ class TForm1 : public Tk::TForm {
   private:
     std::vector<std::unique_ptr<TLetterButton>> MakeKeyboard();
     void SetLettersEnabled(bool enabled);
+    bool MoveFocus(Tk::TKey arrow);
+    void NameFigure();
     void MakeMenu();
 
     std::vector<std::unique_ptr<TLetterButton>> FButtons = MakeKeyboard(); // by number
@@ -59,6 +63,7 @@ class TForm1 : public Tk::TForm {
     Tk::TStaticText StaticText1{*this};
     Tk::TLabel Label1{*this};
     Tk::TLabel Label12{*this};
+    Tk::TPaintBox PaintBox1{*this}; // the figure, for screen readers
     Tk::TImageList ImageList1{16, 16};
     Tk::TMainMenu MainMenu1;
     Tk::TTimer Timer1;

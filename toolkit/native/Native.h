@@ -23,6 +23,7 @@ class TControl;
 class TForm;
 class TLabel;
 class TMenuItem;
+class TPaintBox;
 class TRichEdit;
 class TStaticText;
 class TSurface;
@@ -110,6 +111,8 @@ class TFormPeer {
     virtual bool Visible() const = 0;
     virtual void Activate() = 0;
     virtual bool Active() const = 0;
+    // Opens the menu bar's first entry, as F10 does.
+    virtual void OpenMenu() {}
     // What the platform itself keeps: whether the window really stays on top.
     virtual bool StaysOnTop() const = 0;
     // The surface changed inside the rectangle: show it again there.
@@ -155,6 +158,7 @@ std::unique_ptr<TControlPeer> MakeButtonPeer(TButton& button, TFormPeer& form);
 std::unique_ptr<TControlPeer> MakeLabelPeer(TLabel& label, TFormPeer& form);
 std::unique_ptr<TControlPeer> MakeStaticTextPeer(TStaticText& text, TFormPeer& form);
 std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form);
+std::unique_ptr<TControlPeer> MakePaintBoxPeer(TPaintBox& box, TFormPeer& form);
 
 // ---- Calls back into the platform-free half ----------------------------------------------
 

@@ -1,4 +1,5 @@
 // The Qt side of the program: the application object, its event loop and its timers.
+#include "Accessible.h"
 #include "Keys.h"
 #include "Qt.h"
 
@@ -32,6 +33,7 @@ bool Initialize(int& argc, char** argv, std::string& error) {
     QtApplication = std::make_unique<QtBackend::TApplication>(argc, argv);
     qInstallMessageHandler(nullptr);                // started: Qt's messages as usual from now on
     QApplication::setQuitOnLastWindowClosed(false); // only the main form ends the program
+    QtBackend::InstallAccessibility();
     return true;
 }
 

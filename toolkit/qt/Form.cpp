@@ -129,6 +129,13 @@ bool TFormWindow::Active() const {
     return isActiveWindow();
 }
 
+void TFormWindow::OpenMenu() {
+    if (auto* bar = qobject_cast<QMenuBar*>(menuWidget()); bar && !bar->actions().isEmpty()) {
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(bar->actions().first());
+    }
+}
+
 bool TFormWindow::StaysOnTop() const {
     return windowHandle() && windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
 }

@@ -42,6 +42,7 @@ class TFormWindow : public QMainWindow, public Native::TFormPeer {
     bool Visible() const override;
     void Activate() override;
     bool Active() const override;
+    void OpenMenu() override;
     bool StaysOnTop() const override;
     void InvalidateSurface(const TRect& area) override;
     void Repaint() override;

@@ -20,6 +20,8 @@ TKey KeyOf(int key) {
         return TKey::F1;
     case Qt::Key_F2:
         return TKey::F2;
+    case Qt::Key_F10:
+        return TKey::F10;
     case Qt::Key_Left:
         return TKey::Left;
     case Qt::Key_Right:

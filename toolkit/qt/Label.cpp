@@ -1,4 +1,5 @@
 // Labels on Qt: text painted straight onto the client area, where the layout puts it.
+#include "Accessible.h"
 #include "Widget.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"
@@ -13,6 +14,7 @@ class TLabelWidget : public QWidget {
   public:
     TLabelWidget(const TLabel& label, QWidget* parent) : QWidget(parent), FLabel(label) {
         setFocusPolicy(Qt::NoFocus);
+        QtBackend::SetRole(*this, QtBackend::TRole::Label);
     }
 
   protected:

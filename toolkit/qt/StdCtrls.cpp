@@ -1,6 +1,8 @@
 // Push buttons, static text and the rich-text box on Qt's own widgets.
 #include "toolkit/StdCtrls.h"
+#include "Accessible.h"
 #include "Widget.h"
+#include "toolkit/ExtCtrls.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,7 +87,21 @@ class TRichEditPeer : public QtBackend::TWidgetPeer {
     TRichEdit& FEdit;
 };
 
+// A see-through widget over the canvas, there only to be read.
+class TPaintBoxPeer : public QtBackend::TWidgetPeer {
+  public:
+    explicit TPaintBoxPeer(QWidget* parent) : TWidgetPeer(new QWidget(parent)) {
+        FWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FWidget->setFocusPolicy(Qt::NoFocus);
+        QtBackend::SetRole(*FWidget, QtBackend::TRole::Picture);
+    }
+};
+
 } // namespace
+
+std::unique_ptr<Native::TControlPeer> Native::MakePaintBoxPeer(TPaintBox&, TFormPeer& form) {
+    return std::make_unique<TPaintBoxPeer>(QtBackend::ClientOf(form));
+}
 
 std::unique_ptr<Native::TControlPeer> Native::MakeButtonPeer(TButton& button, TFormPeer& form) {
     return std::make_unique<TButtonPeer>(button, QtBackend::ClientOf(form));

@@ -96,6 +96,7 @@ static int QtKey(TKey key) {
                                Qt::Key_Escape,
                                Qt::Key_F1,
                                Qt::Key_F2,
+                               Qt::Key_F10,
                                Qt::Key_Left,
                                Qt::Key_Right,
                                Qt::Key_Up,
