@@ -1,0 +1,174 @@
+#!/usr/bin/python3
+"""Keyboard play, read by a screen reader: the real program in a private D-Bus session under
+Xvfb, its tree read through AT-SPI, games won and lost by typed keys only, on a Russian and
+on a US keyboard layout.
+
+Usage: keyboard.py WORDTABLE_SOURCE PROGRAM [ARGUMENTS...]  (DISPLAY and the bus set up)
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+WORDS = re.findall(r'U"([^"]+)"', open(sys.argv[1], encoding="utf-8").read())[:36]
+PROGRAM = sys.argv[2:]
+# The Latin key at each Russian letter's place on the standard layout.
+RUSSIAN = "йцукенгшщзхъфывапролджэячсмитьбюё"
+LATIN = "qwertyuiop[]asdfghjkl;'zxcvbnm,.`"
+LATIN_KEYSYMS = {"[": "bracketleft", "]": "bracketright", ";": "semicolon",
+                 "'": "apostrophe", ",": "comma", ".": "period", "`": "grave"}
+CYRILLIC_KEYSYMS = {"й": "Cyrillic_shorti", "ц": "Cyrillic_tse", "у": "Cyrillic_u",
+                    "к": "Cyrillic_ka", "е": "Cyrillic_ie", "н": "Cyrillic_en",
+                    "г": "Cyrillic_ghe", "ш": "Cyrillic_sha", "щ": "Cyrillic_shcha",
+                    "з": "Cyrillic_ze", "х": "Cyrillic_ha", "ъ": "Cyrillic_hardsign",
+                    "ф": "Cyrillic_ef", "ы": "Cyrillic_yeru", "в": "Cyrillic_ve",
+                    "а": "Cyrillic_a", "п": "Cyrillic_pe", "р": "Cyrillic_er",
+                    "о": "Cyrillic_o", "л": "Cyrillic_el", "д": "Cyrillic_de",
+                    "ж": "Cyrillic_zhe", "э": "Cyrillic_e", "я": "Cyrillic_ya",
+                    "ч": "Cyrillic_che", "с": "Cyrillic_es", "м": "Cyrillic_em",
+                    "и": "Cyrillic_i", "т": "Cyrillic_te", "ь": "Cyrillic_softsign",
+                    "б": "Cyrillic_be", "ю": "Cyrillic_yu", "ё": "Cyrillic_io"}
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    time.sleep(0.25)
+
+
+def type_letter(letter, layout):
+    if layout == "ru":
+        key(CYRILLIC_KEYSYMS[letter])
+    else:
+        latin = LATIN[RUSSIAN.index(letter)]
+        key(LATIN_KEYSYMS.get(latin, latin))
+
+
+def nodes(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from nodes(child)
+
+
+def application(pid):
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.1)
+    fail("the game did not appear on the accessibility bus")
+
+
+def find(app, role, pattern, showing=True):
+    for node in nodes(app):
+        state = node.getState()
+        if (node.getRole() == role and re.fullmatch(pattern, node.name or "")
+                and (not showing or state.contains(pyatspi.STATE_SHOWING))):
+            return node
+    return None
+
+
+def need(app, role, pattern, what):
+    for _ in range(20):
+        found = find(app, role, pattern)
+        if found:
+            return found.name
+        time.sleep(0.1)
+    names = sorted({f"{n.getRoleName()}:{n.name}" for n in nodes(app) if n.name})
+    fail(f"no {what} ({pattern}) among {names}")
+
+
+def word_line(app):
+    return need(app, pyatspi.ROLE_LABEL, r"[а-яё*]{7,9}", "word line")
+
+
+def candidates(shown, missed):
+    return [w for w in WORDS if len(w) == len(shown) and all(
+        (s == "*" and c not in shown and c not in missed) or s == c for s, c in zip(shown, w))]
+
+
+def win(app, layout):
+    key("F2")
+    missed = set()
+    for _ in range(33):
+        shown = word_line(app)
+        if "*" not in shown:
+            break
+        fits = candidates(shown, missed)
+        if not fits:
+            fail(f"no word of the level fits {shown}")
+        counts = {}
+        for w in fits:
+            for s, c in zip(shown, w):
+                if s == "*":
+                    counts[c] = counts.get(c, 0) + 1
+        letter = max(sorted(counts), key=counts.get)
+        type_letter(letter, layout)
+        if word_line(app) == shown:
+            missed.add(letter)
+    need(app, pyatspi.ROLE_LABEL, "Вы выиграли", "result line after a win")
+    need(app, pyatspi.ROLE_IMAGE, f"Ошибок: {len(missed)} из 8", "figure after a win")
+    return len(missed)
+
+
+def lose(app, layout):
+    key("F2")
+    shown = word_line(app)
+    fits = candidates(shown, set())
+    absent = [c for c in RUSSIAN if all(c not in w for w in fits) and c not in shown]
+    if len(absent) < 8:
+        fail(f"cannot choose eight misses for {shown}")
+    type_letter(absent[0], layout)
+    need(app, pyatspi.ROLE_IMAGE, "Ошибок: 1 из 8", "figure after a miss")
+    if find(app, pyatspi.ROLE_LABEL, "Вы проиграли!*"):
+        fail("result line shown after one miss")
+    for letter in absent[1:8]:
+        type_letter(letter, layout)
+    need(app, pyatspi.ROLE_LABEL, "Вы проиграли", "result line after a loss")
+    need(app, pyatspi.ROLE_IMAGE, "Ошибок: 8 из 8", "figure after a loss")
+    if "*" in word_line(app):
+        fail("the word is not shown after a loss")
+
+
+def main():
+    game = subprocess.Popen(PROGRAM, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    try:
+        app = application(game.pid)
+        need(app, pyatspi.ROLE_IMAGE, "Ошибок: 0 из 8", "figure")
+        for layout in ("ru", "us"):
+            subprocess.run(["setxkbmap", layout], check=True)
+            time.sleep(0.3)
+            misses = win(app, layout)
+            lose(app, layout)
+            print(f"{layout} layout: won with {misses} misses, then lost")
+        time.sleep(2.2)
+        counter = need(app, pyatspi.ROLE_LABEL, r"Время: \d+ с", "counter")
+        print("counter: " + counter)
+        key("F1")
+        need(app, pyatspi.ROLE_FRAME, "Правила игры", "Rules window")
+        key("Escape")
+        time.sleep(0.5)
+        if find(app, pyatspi.ROLE_FRAME, "Правила игры"):
+            fail("Escape did not close Rules")
+        key("ctrl+q")
+        code = game.wait(timeout=5)
+        if code != 0:
+            fail(f"exit code {code} after Ctrl+Q")
+    finally:
+        if game.poll() is None:
+            game.kill()
+    print("PASS")
+
+
+main()

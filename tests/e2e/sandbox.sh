@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# One whole game under strace, with no session bus: the program starts no other program,
+# opens no file for writing and connects no socket but the display's.
+# Usage: sandbox.sh OUTPUT_DIR PROGRAM
+set -euo pipefail
+HERE="$(cd "$(dirname "$0")" && pwd)"
+source "$HERE/lib.sh"
+OUT="$1"
+shift
+mkdir -p "$OUT"
+trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
+E2E_WM=0 start_x "$OUT"
+setxkbmap us
+TRACE="$OUT/strace.txt"
+# A desktop session's runtime folder; without one Qt would make /tmp/runtime-$USER.
+rm -rf "$OUT/runtime" && mkdir -m 700 "$OUT/runtime"
+env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$OUT/runtime" strace -f -qq -o "$TRACE" \
+    -e trace=execve,connect,open,openat,creat,mkdir,rename,unlink "$@" >"$OUT/app.log" 2>&1 &
+APP_PID=$!
+wait_window "Игра БУКВАРЕЯ" >/dev/null || fail "the main window did not appear"
+sleep 0.5
+xdotool key F2
+# Every letter's Latin key, until the game is over; then Ctrl+Q.
+for k in q w e r t y u i o p bracketleft bracketright a s d f g h j k l semicolon apostrophe \
+    z x c v b n m comma period grave; do
+    xdotool key "$k"
+    sleep 0.05
+done
+xdotool key ctrl+q
+wait "$APP_PID" && CODE=0 || CODE=$?
+APP_PID=
+[ "$CODE" -eq 0 ] || fail "exit code $CODE"
+
+programs=$(grep -c ' execve(' "$TRACE" || true)
+sockets=$(grep -E ' connect\(.*= 0$' "$TRACE" | grep -v 'X11-unix/X' || true)
+writes=$(grep -E ' (open|openat|creat)\(.*(O_WRONLY|O_RDWR|O_CREAT).*= [0-9]+$' "$TRACE" || true)
+changes=$(grep -E ' (mkdir|rename|unlink)\(.*= 0$' "$TRACE" || true)
+echo "strace: $programs program started (the game itself);" \
+    "$(grep -c ' connect(.*X11-unix/X.*= 0$' "$TRACE") connection to the display;" \
+    "$(grep -cE ' (open|openat)\(' "$TRACE") files opened, all for reading"
+[ "$programs" -eq 1 ] || fail "other programs started: $(grep ' execve(' "$TRACE")"
+[ -z "$sockets" ] || fail "sockets other than the display's: $sockets"
+[ -z "$writes" ] || fail "files opened for writing: $writes"
+[ -z "$changes" ] || fail "files or folders changed: $changes"
+echo PASS
