@@ -17,11 +17,10 @@ else()
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BUKVAREYA_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "word-guessing game with a Russian interface
- The computer hides a Russian noun of 7, 8 or 9 letters, by level; the player
- guesses it letter by letter on an on-screen keyboard of the 33 Russian letters.
- Each wrong letter adds a stage to the drawing of a frame and a stick figure:
- eight wrong letters lose, finding every letter wins.")
+    "The computer hides a Russian noun of 7, 8 or 9 letters, by level; the player\n\
+guesses it letter by letter on an on-screen keyboard of the 33 Russian letters.\n\
+Each wrong letter adds a stage to the drawing of a frame and a stick figure:\n\
+eight wrong letters lose, finding every letter wins.")
   # The libraries come from dpkg-shlibdeps. Qt finds its window system plugin at run time,
   # so that package is named here, with the fonts that stand in for the Windows fonts the
   # windows ask for: the first two carry every text but the About window's script lines.
