@@ -1,13 +1,28 @@
-// Start-up: the application, the main window first, then the About and Rules windows.
+// Start-up: the command line, the application, the main window first, then the About and
+// Rules windows.
+#include "app/CommandLine.h"
 #include "toolkit/Application.h"
 #include "ui/Icons.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
-int main() {
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const App::TStartup startup = App::ReadCommandLine({argv + std::min(argc, 1), argv + argc});
+    std::fputs(startup.Out.c_str(), stdout);
+    std::fputs(startup.Err.c_str(), stderr);
+    if (!startup.Run)
+        return startup.ExitCode;
+
     Tk::TApplication& application = Tk::Application();
-    application.Initialize();
+    if (!application.Initialize(argc, argv)) {
+        application.ShowError(application.Error());
+        return 1;
+    }
+    application.SetIdentity("bukvareya", "Bukvareya");
     application.SetTitle("пп");
     application.SetIcon(Ui::ProgramIcon());
     application.CreateForm(Form1);

@@ -3,14 +3,16 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Packages for the Linux build, its tests and the end-to-end runs under Xvfb.
+# Packages for the Linux build, its tests and the end-to-end runs under Xvfb, and the tools
+# that make and check the Debian package.
 LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev googletest libgtest-dev
     fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript fonts-urw-base35
     xvfb xdotool imagemagick x11-utils openbox
-    x11-xkb-utils strace dbus at-spi2-core python3-pyatspi)
+    x11-xkb-utils strace dbus at-spi2-core python3-pyatspi
+    dpkg-dev lintian desktop-file-utils appstream)
 
 # Packages for the Windows build (cross compiler) and its tests under Wine.
-WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine)
+WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,4 +1,5 @@
 #include "ui/Icons.h"
+#include "ui/IconArt.h"
 
 #include <algorithm>
 #include <array>
@@ -167,22 +168,15 @@ void FillImageList(Tk::TImageList& list) {
     }
 }
 
-// The frame with its rope and a filled head, in black on sky blue.
+// The same picture as the icon theme's and the Windows program file's, at 32 px; pixels
+// more than half see-through are left out.
 TBitmap ProgramIcon() {
-    TBitmap icon(32, 32, Palette.at('c'));
-    const TColor ink = Palette.at('k');
-    Line(icon, 6, 3, 6, 28, ink, 2);
-    Line(icon, 6, 3, 24, 3, ink, 2);
-    Line(icon, 25, 3, 25, 28, ink, 1);
-    Line(icon, 26, 3, 26, 28, ink, 1);
-    Line(icon, 16, 4, 16, 9, ink, 1);
-    Disc(icon, 16, 12.5, 3.6, ink, ink);
-    Line(icon, 16, 15, 16, 21, ink, 1);
-    Line(icon, 16, 16, 12, 20, ink, 1);
-    Line(icon, 16, 16, 20, 20, ink, 1);
-    Line(icon, 16, 21, 12, 26, ink, 1);
-    Line(icon, 16, 21, 20, 26, ink, 1);
-    Line(icon, 3, 29, 29, 29, Palette.at('b'), 2);
+    const Art::TImage picture = Art::Render(32);
+    TBitmap icon(picture.Size, picture.Size);
+    for (int y = 0; y < picture.Size; ++y)
+        for (int x = 0; x < picture.Size; ++x)
+            if (const Art::TRgba c = picture.At(x, y); c.A >= 128)
+                icon.At(x, y) = RGB(c.R, c.G, c.B);
     return icon;
 }
 

@@ -1,0 +1,31 @@
+# Packages: `cmake --build build --target package` makes the Debian package on Linux and the
+# zip on Windows.
+set(CPACK_PACKAGE_NAME bukvareya)
+set(CPACK_PACKAGE_VENDOR "The Bukvareya developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-guessing game with a Russian interface")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://bukvareya.github.io/")
+set(CPACK_PACKAGE_CONTACT "${BUKVAREYA_MAINTAINER}")
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME bukvareya-${PROJECT_VERSION}-win32)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_STRIP_FILES ON) # the Windows program is linked stripped
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BUKVAREYA_MAINTAINER}")
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "The computer hides a Russian noun of 7, 8 or 9 letters, by level; the player\n\
+guesses it letter by letter on an on-screen keyboard of the 33 Russian letters.\n\
+Each wrong letter adds a stage to the drawing of a frame and a stick figure:\n\
+eight wrong letters lose, finding every letter wins.")
+  # The libraries come from dpkg-shlibdeps. Qt finds its window system plugin at run time,
+  # so that package is named here, with the fonts that stand in for the Windows fonts the
+  # windows ask for: the first two carry every text but the About window's script lines.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-freefont-ttf")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-sjfonts, fonts-kaushanscript, fonts-urw-base35")
+endif()
+include(CPack)

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The Debian package: made by CPack into a fresh directory, its dependencies computed for the
+# libraries and named for the fonts, and lintian (where installed) without errors or warnings.
+#   check-deb.sh CPACK BUILD_DIR VERSION
+set -euo pipefail
+CPACK="$1" BUILD="$2" VERSION="$3"
+OUT=$(mktemp -d)
+trap 'rm -rf "$OUT"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$CPACK" -G DEB --config "$BUILD/CPackConfig.cmake" -B "$OUT" >"$OUT/cpack.log" 2>&1 ||
+    fail "cpack: $(cat "$OUT/cpack.log")"
+deb=$(ls "$OUT"/bukvareya_"$VERSION"_*.deb) || fail "no bukvareya_${VERSION}_*.deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+for p in libqt6widgets6 libstdc++6 libc6 qt6-qpa-plugins fonts-liberation2 fonts-freefont-ttf; do
+    [[ ", $depends," == *", $p"[\ ,]* ]] || fail "Depends lacks $p: $depends"
+done
+dpkg-deb -c "$deb" | grep ' ./usr/games/bukvareya$' >/dev/null || fail "no /usr/games/bukvareya"
+if command -v lintian >/dev/null; then
+    # Lintian warns when run as root; that line is about us, not the package.
+    lintian --no-cfg "$deb" 2>&1 | grep -v 'running with root privileges' >"$OUT/lintian.log" || true
+    ! grep -E '^[EW]: ' "$OUT/lintian.log" || fail "lintian found the problems above"
+fi
+echo "package: $(basename "$deb"), lintian clean"

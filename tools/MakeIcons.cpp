@@ -1,0 +1,50 @@
+// Writes the program's icon, from the one picture in ui/IconArt.cpp, in the forms that an
+// installation needs: the icon theme's PNG files and SVG, and the Windows .ico.
+//   bukvareya-icons DIR  ->  DIR/hicolor/NxN/apps/bukvareya.png, DIR/hicolor/scalable/...,
+//                            DIR/bukvareya.ico
+// Built for the machine that builds, also when the program itself is cross-compiled.
+#include "tools/ImageFiles.h"
+#include "ui/IconArt.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+constexpr int ThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr int WindowsSizes[] = {16, 20, 24, 32, 40, 48, 64, 128, 256};
+
+void Write(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+        return 2;
+    }
+    try {
+        const std::filesystem::path dir = argv[1];
+        for (const int size : ThemeSizes) {
+            const std::string name = std::to_string(size) + "x" + std::to_string(size);
+            Write(dir / "hicolor" / name / "apps" / "bukvareya.png",
+                  Tools::Png(Ui::Art::Render(size)));
+        }
+        Write(dir / "hicolor" / "scalable" / "apps" / "bukvareya.svg", Ui::Art::Svg());
+        std::vector<Ui::Art::TImage> images;
+        for (const int size : WindowsSizes)
+            images.push_back(Ui::Art::Render(size));
+        Write(dir / "bukvareya.ico", Tools::Ico(images));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,29 @@
+// The program's icon, drawn once as strokes on a square of 32 units: rendered at any pixel
+// size (for the windows, the icon theme and the Windows .ico) and written as SVG. Needs no
+// toolkit, so that the build's icon maker can use it as it is.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Ui::Art {
+
+struct TRgba {
+    std::uint8_t R = 0, G = 0, B = 0, A = 0;
+    friend bool operator==(TRgba, TRgba) = default;
+};
+
+// A square picture of Size x Size pixels, row by row, not premultiplied.
+struct TImage {
+    int Size = 0;
+    std::vector<TRgba> Pixels;
+    TRgba At(int x, int y) const { return Pixels[std::size_t(y) * Size + x]; }
+};
+
+// Edges along the axes are put on whole pixels at every size, and no stroke is thinner than
+// a pixel, so that the small sizes stay sharp.
+TImage Render(int size);
+std::string Svg();
+
+} // namespace Ui::Art
