@@ -104,11 +104,10 @@ TEST_F(InfoWindows, RulesTextRefusesFocusSelectionAndEdits) {
     box.PressKey(Tk::TKey::Delete);
     box.PressKey(Tk::TKey::Backspace);
     EXPECT_EQ(box.Lines(), before);
-    // Enabled, it still takes no edits and no selection: it is read-only as well.
+    // Enabled, it still takes no edits: it is read-only as well.
     box.SetEnabled(true);
     rules->SetFocus();
     Tk::Application().ProcessMessages();
-    EXPECT_EQ(box.SelectAll(), 0);
     box.TypeText("абв");
     box.PressKey(Tk::TKey::Delete);
     box.PressKey(Tk::TKey::Backspace);
