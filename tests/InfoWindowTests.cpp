@@ -29,8 +29,7 @@ class InfoWindows : public testing::Test {
     std::unique_ptr<TForm3> rules = std::make_unique<TForm3>();
 };
 
-// Staying on top is a matter of the window manager: the end-to-end run checks it.
-TEST_F(InfoWindows, AboutWindowIsAFixedSkyBlueWindowWithFourLines) {
+TEST_F(InfoWindows, AboutWindowIsAFixedSkyBlueWindowOnTop) {
     EXPECT_EQ(about->Caption(), "         .::О программе БУКВАРЕЯ::.");
     EXPECT_EQ(about->ClientWidth(), 331);
     EXPECT_EQ(about->ClientHeight(), 144);
@@ -54,6 +53,11 @@ TEST_F(InfoWindows, AboutWindowIsAFixedSkyBlueWindowWithFourLines) {
     }
     EXPECT_EQ(about->Label3.Width(), 172);
     EXPECT_EQ(about->Label3.Alignment(), Tk::TAlignment::Center);
+    // On top as its native window holds it, once there is one; the main window is not.
+    main->N11->Click();
+    EXPECT_TRUE(about->StaysOnTop());
+    EXPECT_FALSE(main->StaysOnTop());
+    about->Close();
 }
 
 TEST_F(InfoWindows, RulesWindowHoldsTheSixteenLinesInAFixedBox) {

@@ -169,6 +169,8 @@ if [ "${E2E_INFO_WINDOWS:-1}" = 1 ]; then
     source "$HERE/info-windows.sh"
 fi
 
+# Rules, left open above, out of the way of the games that follow.
+if [ -n "${RULES:-}" ] && visible "$RULES"; then close_box "$RULES"; fi
 source "$HERE/levels.sh"
 
 # ended_with_zero HOW: the program is gone within five seconds, with exit code 0.
