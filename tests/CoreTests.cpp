@@ -76,21 +76,39 @@ TEST(WordTable, EveryEntryHasItsLevelsLengthAndOnlyRussianLetters) {
         }
 }
 
-TEST(WordTable, KnownEntriesAndTheRepeatedWord) {
-    EXPECT_EQ(Words.Entry(1, 1), U"дымоход");
-    EXPECT_EQ(Words.Entry(1, 36), U"функция");
-    EXPECT_EQ(Words.Entry(2, 22), U"партмоне");
-    EXPECT_EQ(Words.Entry(3, 31), U"комбайнёр");
-    EXPECT_EQ(Words.Entry(3, 36), U"городовой");
-    EXPECT_EQ(Words.Entry(3, 3), U"пьедестал");
-    EXPECT_EQ(Words.Entry(3, 30), U"пьедестал");
-    EXPECT_THROW(Words.Entry(0, 1), std::out_of_range);
-    EXPECT_THROW(Words.Entry(1, 37), std::out_of_range);
-}
+// The whole table as the game must hold it, level by level, positions 1 to 36 in order:
+// the odd spellings and the word that stands twice at level 3 included.
+const char32_t* const ListedWords[TWordTable::LevelCount][TWordTable::WordsPerLevel] = {
+    {U"дымоход", U"пешеход", U"рубашка", U"заговор", U"вывеска", U"новость", U"бассейн", U"табурет",
+     U"паровоз", U"стадион", U"министр", U"студент", U"самолет", U"учебник", U"бутылка", U"леопард",
+     U"стройка", U"адвокат", U"танкист", U"ребенок", U"саботаж", U"пеленка", U"юморист", U"радиола",
+     U"коридор", U"переход", U"колонки", U"тетрадь", U"система", U"розетка", U"тарелка", U"плинтус",
+     U"клавиша", U"перевод", U"мозаика", U"функция"},
+    {U"квартира", U"изменник", U"портянки", U"приемник", U"грузовик", U"радиатор",
+     U"техникум", U"водитель", U"прическа", U"заглушка", U"черепаха", U"каскадер",
+     U"режиссер", U"прокурор", U"спортзал", U"телескоп", U"комбинат", U"тумбочка",
+     U"лампочка", U"карандаш", U"дисковод", U"партмоне", U"оператор", U"описание",
+     U"живопись", U"скипедар", U"значение", U"канифоль", U"свойство", U"шимпанзе",
+     U"обезьяна", U"сетчатка", U"носитель", U"итерация", U"серенада", U"директор"},
+    {U"революция", U"гостиница", U"пьедестал", U"окружение", U"будильник", U"телевизор",
+     U"пропеллер", U"президент", U"авторучка", U"навигация", U"кинофильм", U"велосипед",
+     U"кинотеатр", U"светодиод", U"компьютер", U"умножение", U"вычитание", U"экзекуция",
+     U"террорист", U"антивирус", U"прапорщик", U"лейтенант", U"полковник", U"федерация",
+     U"программа", U"краситель", U"журналист", U"генератор", U"селезенка", U"пьедестал",
+     U"комбайнёр", U"скульптор", U"проводник", U"каталонец", U"несчастье", U"городовой"},
+};
 
-TEST(WordTable, EmptyUntilFilled) {
+TEST(WordTable, FillLoadsExactlyTheListedWords) {
     TWordTable table;
-    EXPECT_TRUE(table.Entry(2, 5).empty());
+    table.Fill();
+    for (int level = 1; level <= TWordTable::LevelCount; ++level)
+        for (int i = 1; i <= TWordTable::WordsPerLevel; ++i)
+            EXPECT_EQ(ToUtf8(table.Entry(level, i)), ToUtf8(ListedWords[level - 1][i - 1]))
+                << "level " << level << ", position " << i;
+    EXPECT_THROW(table.Entry(0, 1), std::out_of_range);
+    EXPECT_THROW(table.Entry(4, 1), std::out_of_range);
+    EXPECT_THROW(table.Entry(1, 0), std::out_of_range);
+    EXPECT_THROW(table.Entry(1, 37), std::out_of_range);
 }
 
 struct StartMask {
@@ -143,6 +161,46 @@ TEST(Game, HitRevealsEveryPlaceAndVisibleLetterStillHits) {
     EXPECT_FALSE(outcome.won);
     EXPECT_EQ(ToUtf8(g.game.Shown()), "с*ст**а");
     EXPECT_EQ(g.game.Mistakes(), 0);
+}
+
+struct Reveal {
+    int level;
+    const char32_t* word;
+    TLetter letter;
+    const char32_t* shown;
+};
+
+void PrintTo(const Reveal& r, std::ostream* os) {
+    *os << ToUtf8(r.word) << " + " << ToUtf8(r.letter);
+}
+
+class Reveals : public testing::TestWithParam<Reveal> {};
+
+// A letter hidden at several places shows at all of them with one press.
+TEST_P(Reveals, GuessShowsTheLetterAtEveryHiddenPlace) {
+    GameOn g(GetParam().level, GetParam().word);
+    EXPECT_TRUE(g.game.GuessLetter(GetParam().letter));
+    EXPECT_EQ(g.game.FinishGuess().stage, 0);
+    EXPECT_EQ(ToUtf8(g.game.Shown()), ToUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, Reveals,
+                         testing::Values(Reveal{1, U"переход", U'е', U"пе*е**д"},
+                                         Reveal{2, U"режиссер", U'с', U"р***сс*р"},
+                                         Reveal{3, U"программа", U'р', U"пр**ра**а"},
+                                         Reveal{3, U"террорист", U'р', U"т*рр*р**т"}));
+
+TEST(Game, LastLetterFillingTwoPlacesWins) {
+    GameOn g(1, U"дымоход");
+    for (TLetter c : std::u32string(U"ымх"))
+        EXPECT_FALSE(Press(g.game, c).won);
+    EXPECT_EQ(ToUtf8(g.game.Shown()), "дым*х*д");
+    const TGuessOutcome outcome = Press(g.game, U'о');
+    EXPECT_TRUE(outcome.won);
+    EXPECT_EQ(outcome.stage, 0);
+    EXPECT_EQ(g.game.Phase(), TGamePhase::Won);
+    EXPECT_EQ(g.game.Tick(), 0);
+    EXPECT_EQ(g.game.Seconds(), 0);
 }
 
 TEST(Game, HitDoesNotLeakIntoTheNextPress) {

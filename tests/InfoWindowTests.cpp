@@ -34,7 +34,6 @@ TEST_F(InfoWindows, AboutWindowIsAFixedSkyBlueWindowOnTop) {
     EXPECT_EQ(about->ClientWidth(), 331);
     EXPECT_EQ(about->ClientHeight(), 144);
     EXPECT_EQ(about->Color(), Tk::clSkyBlue);
-    EXPECT_EQ(about->FormStyle(), Tk::TFormStyle::StayOnTop);
     EXPECT_FALSE(about->Visible());
     struct Line {
         const Tk::TLabel& label;
@@ -54,6 +53,11 @@ TEST_F(InfoWindows, AboutWindowIsAFixedSkyBlueWindowOnTop) {
     }
     EXPECT_EQ(about->Label3.Width(), 172);
     EXPECT_EQ(about->Label3.Alignment(), Tk::TAlignment::Center);
+    // On top as its native window holds it, once there is one; the main window is not.
+    main->N11->Click();
+    EXPECT_TRUE(about->StaysOnTop());
+    EXPECT_FALSE(main->StaysOnTop());
+    about->Close();
 }
 
 TEST_F(InfoWindows, RulesWindowHoldsTheSixteenLinesInAFixedBox) {
@@ -104,14 +108,27 @@ TEST_F(InfoWindows, RulesTextRefusesFocusSelectionAndEdits) {
     box.PressKey(Tk::TKey::Delete);
     box.PressKey(Tk::TKey::Backspace);
     EXPECT_EQ(box.Lines(), before);
+    // Enabled, it still takes no edits: it is read-only as well.
+    box.SetEnabled(true);
+    rules->SetFocus();
+    Tk::Application().ProcessMessages();
+    box.TypeText("абв");
+    box.PressKey(Tk::TKey::Delete);
+    box.PressKey(Tk::TKey::Backspace);
+    EXPECT_EQ(box.Lines(), before);
     rules->Close();
 }
 
 TEST_F(InfoWindows, AboutOpensAsOneWindowAndClosingOnlyHidesIt) {
     main->N11->Click();
-    main->N11->Click();
+    Tk::Application().ProcessMessages();
     EXPECT_TRUE(about->Visible());
-    EXPECT_EQ(Form2, about.get());
+    main->SetFocus();
+    Tk::Application().ProcessMessages();
+    ASSERT_TRUE(main->Active());
+    main->N11->Click(); // the same window comes to the front
+    Tk::Application().ProcessMessages();
+    EXPECT_TRUE(about->Active());
     about->Close();
     EXPECT_FALSE(about->Visible());
     EXPECT_TRUE(main->Visible());

@@ -39,6 +39,13 @@ class MainWindow : public testing::Test {
         return n;
     }
     std::string Counter() { return form->Label12.Caption(); }
+    // The letters of the word line, stars included.
+    std::size_t ShownLength() {
+        std::size_t n = 0;
+        for (const char c : form->StaticText1.Caption())
+            n += (c & 0xC0) != 0x80;
+        return n;
+    }
     void Tick(int times = 1) {
         for (int i = 0; i < times; ++i)
             form->Timer1.OnTimer(&form->Timer1);
@@ -53,8 +60,6 @@ TEST_F(MainWindow, WindowAndControlsAreWhereTheyBelong) {
     EXPECT_EQ(form->ClientHeight(), 443);
     EXPECT_EQ(form->Color(), Tk::clSkyBlue);
     EXPECT_EQ(form->AlphaBlend(), 247);
-    EXPECT_EQ(form->Timer1.Interval(), 1000);
-    EXPECT_TRUE(form->Timer1.Enabled());
 
     const auto bounds = [](const Tk::TControl& c) {
         return std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " +
@@ -202,6 +207,18 @@ TEST_F(MainWindow, FindingEveryLetterWinsAndKeepsTheFigure) {
     EXPECT_EQ(Counter(), final);
 }
 
+TEST_F(MainWindow, LastLetterFillingTwoPlacesShowsBothAndWins) {
+    NewGameOn(U"дымоход");
+    PressAll(U"ымх");
+    EXPECT_EQ(form->StaticText1.Caption(), "дым*х*д");
+    EXPECT_FALSE(form->Label1.Visible());
+    Press(U'о');
+    EXPECT_EQ(form->StaticText1.Caption(), "дымоход");
+    EXPECT_TRUE(form->Label1.Visible());
+    EXPECT_EQ(form->Label1.Caption(), "Вы выиграли");
+    EXPECT_EQ(EnabledLetters(), 0);
+}
+
 TEST_F(MainWindow, NewGameAfterALossStartsAfresh) {
     NewGameOn(U"рубашка");
     Tick(4);
@@ -217,6 +234,43 @@ TEST_F(MainWindow, NewGameAfterALossStartsAfresh) {
     EXPECT_EQ(Counter(), "0");
     Tick();
     EXPECT_EQ(Counter(), "1");
+}
+
+// Through the menu items themselves, each choosing a level other than the one before, and
+// the drawn word's length as the player sees it.
+TEST_F(MainWindow, EachLevelItemChoosesItsWordLength) {
+    const std::pair<Tk::TMenuItem*, std::size_t> items[] = {
+        {form->N10, 9}, {form->N8, 7}, {form->N9, 8}, {form->N10, 9}};
+    for (const auto& [item, length] : items) {
+        item->Click();
+        for (int game = 0; game < 5; ++game) {
+            form->N5->Click();
+            EXPECT_EQ(ShownLength(), length)
+                << item->Caption() << ": " << form->StaticText1.Caption();
+        }
+    }
+}
+
+// The window's own timer over real time: a tick a second, the first one showing 0.
+TEST_F(MainWindow, CounterFollowsTheRealTimerAtOneTickASecond) {
+    NewGameOn(U"рубашка");
+    Tk::Application().ProcessMessagesFor(2500); // ticks near 1 s and 2 s
+    EXPECT_EQ(Counter(), "1");
+}
+
+// The real timer, sped up, keeps counting in the game that follows a loss.
+TEST_F(MainWindow, CounterRunsAgainInTheGameAfterALoss) {
+    form->Timer1.SetInterval(20);
+    NewGameOn(U"рубашка");
+    Tk::Application().ProcessMessagesFor(100);
+    PressAll(U"овгдеёжз");
+    ASSERT_EQ(form->Game.Phase(), Core::TGamePhase::Lost);
+    Tk::Application().ProcessMessagesFor(100);
+    const std::string final = Counter();
+    NewGameOn(U"дымоход");
+    Tk::Application().ProcessMessagesFor(300);
+    EXPECT_NE(Counter(), final);
+    EXPECT_GE(std::stoi(Counter()), 3);
 }
 
 TEST_F(MainWindow, LevelChangeTakesEffectAtTheNextGameOnly) {

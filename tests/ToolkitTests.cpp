@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -71,20 +73,28 @@ TEST(Toolkit, FocusedButtonIsPressedByKeyAndDisablingPassesTheFocusOn) {
     form.Hide();
 }
 
-TEST(Toolkit, TimerFiresUntilDisabled) {
+// Over real time: the mean time between ticks is the interval, neither half nor double.
+TEST(Toolkit, TimerFiresAtItsIntervalUntilDisabled) {
+    using Clock = std::chrono::steady_clock;
     TTimer timer;
-    int ticks = 0;
+    std::vector<Clock::time_point> ticks;
     timer.OnTimer = [&](TObject* sender) {
         EXPECT_EQ(sender, &timer);
-        ++ticks;
+        ticks.push_back(Clock::now());
     };
-    timer.SetInterval(10);
-    Application().ProcessMessagesFor(150);
-    EXPECT_GE(ticks, 3);
+    constexpr int Interval = 100;
+    timer.SetInterval(Interval);
+    Application().ProcessMessagesFor(750);
+    ASSERT_GE(ticks.size(), 4u);
+    const double period =
+        std::chrono::duration<double, std::milli>(ticks.back() - ticks.front()).count() /
+        double(ticks.size() - 1);
+    EXPECT_GT(period, 0.9 * Interval);
+    EXPECT_LT(period, 1.4 * Interval);
     timer.SetEnabled(false);
-    const int stopped = ticks;
-    Application().ProcessMessagesFor(50);
-    EXPECT_EQ(ticks, stopped);
+    const std::size_t stopped = ticks.size();
+    Application().ProcessMessagesFor(2 * Interval);
+    EXPECT_EQ(ticks.size(), stopped);
 }
 
 TEST(Toolkit, FormHiddenOnCloseShowsAgain) {

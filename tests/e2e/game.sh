@@ -6,6 +6,8 @@
 set -euo pipefail
 HERE="$(cd "$(dirname "$0")" && pwd)"
 source "$HERE/lib.sh"
+source "$HERE/words.sh"
+export LC_ALL=C.UTF-8 # letters, not bytes, in the words
 
 OUT="$1"
 shift
@@ -54,22 +56,26 @@ menu() { # menu BAR_X ROW
     click_at $(($1 + 20)) $((CY + 11 + 21 * $2))
 }
 
-menu "$MENU_GAME" 0 0.5 # Новая игра
-shot "$OUT/new-game.png"
-crop "$OUT/new-game.png" $((CX + 61)) $((CY + 158)) 264 19 "$OUT/result-empty.png"
-for i in "${!ALPHABET[@]}"; do
-    key_crop "$OUT/new-game.png" "$i" "$OUT/enabled.png"
-    [ "$(differing "$OUT/idle-$i.png" "$OUT/enabled.png")" -gt 10 ] || fail "letter ${ALPHABET[$i]} not enabled by a new game"
-done
-
-# Rare letters first, so that the game is usually lost and the whole figure drawn.
-ORDER=(ъ ё щ ф э ю й ц ж ш х ч з б г я ь п д м у в ы л к н с р т о е и а)
+# The figure: one point on each stage's strokes, in the order of the stages.
+PROBES=("130 350" "165 300" "200 350" "165 308" "165 325" "165 348" "157 348" "157 376")
 index_of() { for i in "${!ALPHABET[@]}"; do [ "${ALPHABET[$i]}" = "$1" ] && echo "$i"; done; return 0; }
-PRESSED=0
-for letter in "${ORDER[@]}"; do
-    i=$(index_of "$letter")
+result_crop() { crop "$1" $((CX + 61)) $((CY + 158)) 264 19 "$2"; }
+counter_crop() { crop "$1" $((CX + 345)) $((CY + 412)) 35 20 "$2"; }
+
+# new_game: starts a game from the menu; PRESSED and MISSES count its letters and strokes.
+new_game() {
+    menu "$MENU_GAME" 0 0.5 # Новая игра
+    shot "$OUT/new-game.png"
+    PRESSED=0 MISSES=0 USED=" "
+}
+
+# press LETTER: clicks its key, waits until it shows disabled, and tells a miss (the next
+# stage's stroke appears) from a hit; sets HIT, leaves the screen in $OUT/after.png.
+press() {
+    local i
+    i=$(index_of "$1")
     click_at "$(key_x "$i")" "$(key_y "$i")" 0.2
-    PRESSED=$((PRESSED + 1))
+    PRESSED=$((PRESSED + 1)) USED+="$1 "
     # Give a slow machine up to two seconds to repaint the pressed letter as disabled.
     for _ in $(seq 10); do
         sleep 0.2
@@ -77,39 +83,95 @@ for letter in "${ORDER[@]}"; do
         key_crop "$OUT/after.png" "$i" "$OUT/pressed.png"
         [ "$(differing "$OUT/idle-$i.png" "$OUT/pressed.png")" -le 2 ] && break
     done
-    [ "$(differing "$OUT/idle-$i.png" "$OUT/pressed.png")" -le 2 ] || fail "letter $letter not disabled after its press"
+    [ "$(differing "$OUT/idle-$i.png" "$OUT/pressed.png")" -le 2 ] || fail "letter $1 not disabled after its press"
     sleep 0.2 # the outcome's strokes and result line follow the press at once
     shot "$OUT/after.png"
-    crop "$OUT/after.png" $((CX + 61)) $((CY + 158)) 264 19 "$OUT/result.png"
-    [ "$(differing "$OUT/result-empty.png" "$OUT/result.png")" -gt 20 ] && break
+    HIT=1
+    if [ "$MISSES" -lt 8 ]; then
+        read -r x y <<<"${PROBES[$MISSES]}"
+        is_black "$OUT/after.png" $((CX + x)) $((CY + y)) && { HIT=0; MISSES=$((MISSES + 1)); }
+    fi
+    return 0
+}
+
+game_over() {
+    result_crop "$OUT/after.png" "$OUT/result.png"
+    [ "$(differing "$OUT/result-empty.png" "$OUT/result.png")" -gt 20 ]
+}
+
+all_disabled() {
+    for i in "${!ALPHABET[@]}"; do
+        key_crop "$OUT/after.png" "$i" "$OUT/end-key.png"
+        [ "$(differing "$OUT/idle-$i.png" "$OUT/end-key.png")" -le 2 ] || fail "letter ${ALPHABET[$i]} still enabled"
+    done
+}
+
+# counter_check running|stopped: two looks at the seconds, more than a tick apart.
+counter_check() {
+    shot "$OUT/counter-a.png"
+    sleep 1.3
+    shot "$OUT/counter-b.png"
+    counter_crop "$OUT/counter-a.png" "$OUT/counter-a-crop.png"
+    counter_crop "$OUT/counter-b.png" "$OUT/counter-b-crop.png"
+    local changed
+    changed=$(differing "$OUT/counter-a-crop.png" "$OUT/counter-b-crop.png")
+    if [ "$1" = running ]; then
+        [ "$changed" -gt 5 ] || fail "the counter does not run ($2)"
+    else
+        [ "$changed" -eq 0 ] || fail "the counter still runs ($2)"
+    fi
+}
+
+# word_span FILE: the width of the ink on the word line, from its first to its last letter.
+word_span() {
+    crop "$1" $((CX + 49)) $((CY + 112)) 267 40 "$OUT/word.png"
+    convert "$OUT/word.png" -fuzz 25% -format '%@' info: | cut -dx -f1
+}
+
+new_game
+result_crop "$OUT/new-game.png" "$OUT/result-empty.png"
+for i in "${!ALPHABET[@]}"; do
+    key_crop "$OUT/new-game.png" "$i" "$OUT/enabled.png"
+    [ "$(differing "$OUT/idle-$i.png" "$OUT/enabled.png")" -gt 10 ] || fail "letter ${ALPHABET[$i]} not enabled by a new game"
+done
+SPAN_1=$(word_span "$OUT/new-game.png")
+
+# Level 1 at start-up. Rare letters first: every word of level 1 loses this way, with the
+# whole figure drawn.
+ORDER=(ъ ё щ ф э ю й ц ж ш х ч з б г я ь п д м у в ы л к н с р т о е и а)
+for letter in "${ORDER[@]}"; do
+    press "$letter"
+    game_over && break
 done
 cp "$OUT/after.png" "$OUT/game-over.png"
+cp "$OUT/result.png" "$OUT/result-first.png"
 [ "$PRESSED" -lt 33 ] || fail "the game never ended"
+all_disabled
 
-# Every letter is disabled now.
-for i in "${!ALPHABET[@]}"; do
-    key_crop "$OUT/game-over.png" "$i" "$OUT/end-key.png"
-    [ "$(differing "$OUT/idle-$i.png" "$OUT/end-key.png")" -le 2 ] || fail "letter ${ALPHABET[$i]} still enabled"
-done
-
-# The figure: one point on each stage's strokes, drawn as a prefix of the stages.
-PROBES=("130 350" "165 300" "200 350" "165 308" "165 325" "165 348" "157 348" "157 376")
+# The figure holds exactly the stages of the misses, in their order.
 DRAWN=0
 for p in "${PROBES[@]}"; do
     read -r x y <<<"$p"
     is_black "$OUT/game-over.png" $((CX + x)) $((CY + y)) || break
     DRAWN=$((DRAWN + 1))
 done
+[ "$DRAWN" -eq "$MISSES" ] || fail "$DRAWN stages drawn for $MISSES misses"
 for p in "${PROBES[@]:$DRAWN}"; do
     read -r x y <<<"$p"
     ! is_black "$OUT/game-over.png" $((CX + x)) $((CY + y)) || fail "stage at $p drawn out of turn"
 done
 [ "$(pixel "$OUT/game-over.png" $((CX + 100)) $((CY + 350)))" = "$SKY" ] || fail "ink left of the figure"
-echo "game over after $PRESSED letters, $DRAWN stages drawn"
+[ "$MISSES" -eq 8 ] || fail "the first game ended after $MISSES misses"
+counter_check stopped "after a loss"
+echo "first game lost after $PRESSED letters"
 
 if [ "${E2E_INFO_WINDOWS:-1}" = 1 ]; then
     source "$HERE/info-windows.sh"
 fi
+
+# Rules, left open above, out of the way of the games that follow.
+if [ -n "${RULES:-}" ] && visible "$RULES"; then close_box "$RULES"; fi
+source "$HERE/levels.sh"
 
 # ended_with_zero HOW: the program is gone within five seconds, with exit code 0.
 ended_with_zero() {

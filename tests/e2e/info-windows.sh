@@ -13,6 +13,8 @@ shot "$OUT/about-after-main-click.png"
 if managed "$MAIN"; then
     [ "$(xdotool getactivewindow)" = "$MAIN" ] || fail "the main window did not become active"
     [ "$(stack_index "$ABOUT")" -gt "$(stack_index "$MAIN")" ] || fail "About fell below the main window"
+    # Asked of the window manager as a state of the window, not by raising it once.
+    xprop -id "$ABOUT" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "About is not kept above other windows"
 fi
 # Its lower part, below any title bar that changes colour with activation.
 window_origin "$ABOUT"

@@ -1,0 +1,3 @@
+# file: core/Game.h
+# fault: words cut to eight letters
+s/MaxWordLength = 13;/MaxWordLength = 8;/

@@ -1,0 +1,3 @@
+# file: core/WordTable.cpp
+# fault: an odd spelling of the table put right ("скипидар")
+s/U"скипедар"/U"скипидар"/

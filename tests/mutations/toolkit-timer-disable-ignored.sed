@@ -1,0 +1,3 @@
+# file: toolkit/ExtCtrls.cpp
+# fault: a disabled timer goes on firing
+/^void TTimer::SetEnabled/,/^}/{/Restart();/d}

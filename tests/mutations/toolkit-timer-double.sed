@@ -1,0 +1,3 @@
+# file: toolkit/ExtCtrls.cpp
+# fault: timers fire at twice their interval
+s/Native::StartTimer(FInterval,/Native::StartTimer(2 * FInterval,/
