@@ -3,10 +3,10 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Packages for the Linux build, its tests and the end-to-end runs under Xvfb.
+# Packages for the Linux build, its tests, the end-to-end runs under Xvfb and the benchmark.
 LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev googletest libgtest-dev
     fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript fonts-urw-base35
-    xvfb xdotool imagemagick x11-utils openbox)
+    xvfb xdotool imagemagick x11-utils openbox libx11-dev libxdamage-dev libxtst-dev)
 
 # Packages for the Windows build (cross compiler) and its tests under Wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine)
