@@ -48,7 +48,7 @@ std::string Cell(const TSeries& series, const char* unit, int decimals) {
     if (values.empty())
         return "—";
     std::string cell = Number(Median(values), unit, decimals);
-    if (values.size() > 1)
+    if (values.front() != values.back())
         cell +=
             " (" + Grouped(values.front(), decimals) + "–" + Grouped(values.back(), decimals) + ")";
     if (values.size() < series.size())
