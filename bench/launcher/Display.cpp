@@ -111,6 +111,18 @@ bool TDisplay::WaitDraw(double maxMs) {
     return false;
 }
 
+bool TDisplay::WaitPopup(double since, double maxMs) {
+    const double deadline = NowMs() + maxMs;
+    for (;;) {
+        for (const auto& [id, window] : Windows)
+            if (id != Target && window.Mapped >= since)
+                return true;
+        if (NowMs() >= deadline)
+            return false;
+        PumpUntil(std::min(deadline, NowMs() + 5));
+    }
+}
+
 void TDisplay::Handle(const void* raw) {
     const auto& event = *static_cast<const XEvent*>(raw);
     const double now = NowMs();

@@ -41,7 +41,10 @@ class TDisplay {
     // Handles events until something is drawn, or maxMs have passed; true if it was.
     bool WaitDraw(double maxMs);
 
-    bool HasTarget() const { return Target != 0; }
+    // Handles events until a window that is not the watched one (a menu) is mapped after
+    // the given time, or maxMs have passed; true if one was.
+    bool WaitPopup(double since, double maxMs);
+
     const TTopLevel& Watched() const { return Windows.at(Target); }
     void ResetPixels() { Windows.at(Target).Pixels = 0; }
 

@@ -33,8 +33,10 @@ constexpr std::array<int, 33> RareFirst{27, 6,  26, 21, 30, 31, 10, 23, 7,  25, 
                                         28, 12, 11, 14, 18, 17, 19, 15, 5,  9,  0};
 
 void NewGame(TDisplay& display, const TClient& client) {
+    const double start = NowMs();
     display.Click(client.X + 35, client.Y - 10); // Игра
-    display.PumpUntil(NowMs() + 600);
+    display.WaitPopup(start, 2000);
+    display.PumpUntil(NowMs() + 200);
     display.Click(client.X + 55, client.Y + 11); // Новая игра
     display.Settle(300, 2000);
 }
@@ -62,6 +64,8 @@ long long WrongLetter(TDisplay& display) {
                      miss ? "miss" : "hit", pixels);
         if (miss)
             return pixels;
+        if (pixels == 0)
+            return -1; // the letters were not enabled: no game was started
     }
     return -1;
 }
