@@ -3,13 +3,13 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Packages for the Linux build, its tests and the end-to-end runs under Xvfb, and the tools
-# that make and check the Debian package.
+# Packages for the Linux build, its tests and the end-to-end runs under Xvfb, the tools that
+# make and check the Debian package, and the benchmark.
 LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev googletest libgtest-dev
     fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript fonts-urw-base35
     xvfb xdotool imagemagick x11-utils openbox
     x11-xkb-utils strace dbus at-spi2-core python3-pyatspi
-    dpkg-dev lintian desktop-file-utils appstream)
+    dpkg-dev lintian desktop-file-utils appstream libx11-dev libxdamage-dev libxtst-dev)
 
 # Packages for the Windows build (cross compiler) and its tests under Wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip)
