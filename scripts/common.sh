@@ -14,11 +14,11 @@ LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev googletest libgtest
 # Packages for the Windows build (cross compiler) and its tests under Wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip)
 
-# Packages for the browser build (Emscripten), its tests under Node.js and in headless Chromium,
-# and the fonts the page ships.
-WEB_PACKAGES=(cmake ninja-build emscripten nodejs googletest chromium chromium-driver
-    python3-selenium fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript
-    fonts-urw-base35)
+# Packages for the browser build (Emscripten, Node.js for its tests) and the fonts the page
+# ships; then headless Chromium driven by Selenium for the tests of the page.
+WEB_PACKAGES=(cmake ninja-build emscripten nodejs googletest
+    fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
