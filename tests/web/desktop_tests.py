@@ -44,7 +44,7 @@ def desktop(page, server):
     assert page.js("return !document.querySelector('.tk-menu').hidden;")
     page.click(*centre(rect(page, ".tk-item")))
     page.click(*centre(rect(page, form(1) + " .tk-baritem:nth-child(2)")))
-    assert events() == [[MENU, 11, 0, 0], [MENU, 12, 0, 0]]
+    assert events() == [[MENU, 1, 11, 0], [MENU, 1, 12, 0]]
     assert page.js("return document.querySelector('.tk-menu').hidden;")
     # The top form: centred, above the main one even after the main one is clicked.
     page.js("TkDesktop.formShow(2); TkDesktop.formShow(3);")

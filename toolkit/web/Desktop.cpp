@@ -49,6 +49,7 @@ EM_JS(void, js_form_color, (int id, int c), { TkDesktop.formColor(id, c); });
 EM_JS(void, js_form_alpha, (int id, int a), { TkDesktop.formAlpha(id, a); });
 EM_JS(void, js_form_show, (int id), { TkDesktop.formShow(id); });
 EM_JS(void, js_form_hide, (int id), { TkDesktop.formHide(id); });
+EM_JS(void, js_form_move, (int id, int l, int t), { TkDesktop.formMove(id, l, t); });
 EM_JS(int, js_form_visible, (int id), { return TkDesktop.formVisible(id); });
 EM_JS(void, js_form_focus, (int id), { TkDesktop.formFocus(id); });
 EM_JS(int, js_form_active, (int id), { return TkDesktop.formActive(id); });
@@ -72,8 +73,18 @@ EM_JS(void, js_control_background, (int id, int c), { TkDesktop.controlBackgroun
 EM_JS(void, js_control_align, (int id, const char* a), { TkDesktop.controlAlign(id, UTF8ToString(a)); });
 EM_JS(void, js_control_focus, (int id), { TkDesktop.controlFocus(id); });
 EM_JS(int, js_control_focused, (int id), { return TkDesktop.controlFocused(id); });
-EM_JS(int, js_text_width, (const char* n, int px, int b, int i, const char* t), {
-    return TkDesktop.textWidth(TkDesktop.fontCss(UTF8ToString(n), px, !!b, !!i), UTF8ToString(t));
+EM_JS(void, js_measure_text, (const char* n, int px, int b, int i, const char* t, int* out), {
+    const m = TkDesktop.measureText(TkDesktop.fontCss(UTF8ToString(n), px, !!b, !!i), UTF8ToString(t));
+    HEAP32.set(m, out >> 2);
+});
+EM_JS(void, js_work_area, (int* out), { HEAP32.set(TkDesktop.workArea(), out >> 2); });
+EM_JS(void, js_schedule_paint, (int id), { TkDesktop.schedulePaint(id); });
+EM_JS(void, js_clear_menu, (int id), { TkDesktop.clearMenu(id); });
+EM_JS(void, js_control_label, (int id, const char* t), { TkDesktop.controlLabel(id, UTF8ToString(t)); });
+EM_JS(void, js_control_click, (int id), { TkDesktop.controlClick(id); });
+EM_JS(void, js_label_text, (int id, const char* t, int x, int y, int a), {
+    TkDesktop.labelAscent(id, a);
+    TkDesktop.labelText(id, UTF8ToString(t), x, y);
 });
 EM_JS(void, js_create_item, (int id, int form, int parent, const char* c, const void* p, int w, int h, int t), {
     const icon = p ? TkDesktop.imageUrl(TkDesktop.rgba(p, w, h, t), w, h) : null;
@@ -86,9 +97,8 @@ EM_JS(void, js_end_page, (), { TkDesktop.end(); });
 
 } // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void TkWebEvent(int kind, int id, int a, int b) {
-    if (Handler)
-        Handler(Tk::Web::TEventKind(kind), id, a, b);
+extern "C" EMSCRIPTEN_KEEPALIVE int TkWebEvent(int kind, int id, int a, int b) {
+    return Handler && Handler(Tk::Web::TEventKind(kind), id, a, b);
 }
 
 namespace Tk::Web {
@@ -101,6 +111,19 @@ void SetEventHandler(TEventHandler handler) {
     Handler = handler;
 }
 
+void WorkArea(int& width, int& height) {
+    int size[2];
+    js_work_area(size);
+    width = size[0];
+    height = size[1];
+}
+void MeasureText(const std::string& fontName, int px, bool bold, bool italic,
+                 const std::string& utf8, int metrics[6]) {
+    js_measure_text(fontName.c_str(), px, bold, italic, utf8.c_str(), metrics);
+}
+void FormMove(int id, int left, int top) {
+    js_form_move(id, left, top);
+}
 void SetTitle(const std::string& title) {
     js_title(title.c_str());
 }
@@ -175,6 +198,12 @@ bool FormActive(int id) {
 void FormPaint(int id, const std::uint32_t* pixels, int width, int height) {
     js_form_paint(id, pixels, width, height);
 }
+void FormSchedulePaint(int id) {
+    js_schedule_paint(id);
+}
+void FormClearMenu(int id) {
+    js_clear_menu(id);
+}
 
 void CreateControl(int id, int formId, TControlKind kind) {
     js_create_control(id, formId, int(kind));
@@ -210,9 +239,14 @@ void ControlFocus(int id) {
 bool ControlFocused(int id) {
     return js_control_focused(id);
 }
-int TextWidth(const std::string& fontName, int px, bool bold, bool italic,
-              const std::string& utf8) {
-    return js_text_width(fontName.c_str(), px, bold, italic, utf8.c_str());
+void ControlAccessibleName(int id, const std::string& name) {
+    js_control_label(id, name.c_str());
+}
+void ControlClick(int id) {
+    js_control_click(id);
+}
+void LabelText(int id, const std::string& utf8, int x, int baseline, int ascent) {
+    js_label_text(id, utf8.c_str(), x, baseline, ascent);
 }
 
 void CreateItem(int id, int formId, int parentId, const std::string& caption,

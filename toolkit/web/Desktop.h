@@ -11,18 +11,27 @@ namespace Tk::Web {
 enum class TEventKind {
     Close = 1,
     Click = 2,
-    Menu = 3,
+    Menu = 3, // id: the form, a: the item
     Timer = 4,
-    Resize = 5,
+    Resize = 5, // a, b: the client size
     Move = 6,
-    Focus = 7
+    Focus = 7,
+    Key = 8,  // a: bit 0 Ctrl or Alt, bit 1 repeat, from bit 2 the key's number; b: its character
+    Paint = 9 // the form's surface is due to be shown again
 };
-using TEventHandler = void (*)(TEventKind kind, int id, int a, int b);
+// Returns whether the program used the event (a key, say).
+using TEventHandler = bool (*)(TEventKind kind, int id, int a, int b);
 void SetEventHandler(TEventHandler handler);
 
 enum class TControlKind { Button, Label, StaticText, Memo };
 
+// Font names below are CSS lists of families, best first.
 void SetTitle(const std::string& title);
+// The size of the page's desktop, where forms are placed.
+void WorkArea(int& width, int& height);
+// Advance, ink right, ink top, ink bottom, ascent, line height, in pixels.
+void MeasureText(const std::string& fontName, int px, bool bold, bool italic,
+                 const std::string& utf8, int metrics[6]);
 // Pictures are rows of 0x00RRGGBB pixels; those equal to transparent are left out.
 void SetPageIcon(const std::uint32_t* pixels, int width, int height, std::uint32_t transparent);
 
@@ -45,11 +54,15 @@ void FormColor(int id, std::uint32_t rgb);
 void FormAlpha(int id, int alpha);
 void FormShow(int id);
 void FormHide(int id);
+void FormMove(int id, int left, int top);
 bool FormVisible(int id);
 void FormFocus(int id);
 bool FormActive(int id);
 // Shows the client area's pixels under its controls.
 void FormPaint(int id, const std::uint32_t* pixels, int width, int height);
+// A Paint event follows once the current handler returns.
+void FormSchedulePaint(int id);
+void FormClearMenu(int id);
 
 void CreateControl(int id, int formId, TControlKind kind);
 void DestroyControl(int id);
@@ -63,8 +76,12 @@ void ControlFont(int id, const std::string& name, int px, bool bold, bool italic
 void ControlBackground(int id, std::int32_t rgb);
 void ControlAlign(int id, const char* align);
 void ControlFocus(int id);
+void ControlAccessibleName(int id, const std::string& name);
+// A click through the page, as the mouse gives it; a disabled button drops it.
+void ControlClick(int id);
+// A label's text with its baseline at (x, baseline) of the label, for a font of that ascent.
+void LabelText(int id, const std::string& utf8, int x, int baseline, int ascent);
 bool ControlFocused(int id);
-int TextWidth(const std::string& fontName, int px, bool bold, bool italic, const std::string& utf8);
 
 // parentId 0 puts the item on the form's menu bar.
 void CreateItem(int id, int formId, int parentId, const std::string& caption,

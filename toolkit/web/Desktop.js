@@ -4,14 +4,17 @@
 "use strict";
 
 var TkDesktop = (function () {
-    const EventKind = {Close: 1, Click: 2, Menu: 3, Timer: 4, Resize: 5, Move: 6, Focus: 7};
+    const EventKind = {Close: 1, Click: 2, Menu: 3, Timer: 4, Resize: 5, Move: 6, Focus: 7,
+                       Key: 8, Paint: 9};
+    // Keys the program knows by name, in the C++ side's order.
+    const Keys = ["", " ", "Enter", "Tab", "Backspace", "Delete", "Escape", "F1", "F2",
+                  "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"];
     const OnTopLayer = 100000;
     const forms = new Map(), controls = new Map(), items = new Map(), timers = new Map();
     let layer = 1, openMenu = null, firstShown = false;
 
     function send(kind, id, a, b) {
-        if (api.onEvent)
-            api.onEvent(kind, id, a || 0, b || 0);
+        return api.onEvent ? api.onEvent(kind, id, a || 0, b || 0) : 0;
     }
     function desktop() { return document.getElementById("desktop"); }
     function element(tag, className, parent) {
@@ -24,19 +27,9 @@ var TkDesktop = (function () {
     }
     function rgb(color) { return "#" + (color & 0xffffff).toString(16).padStart(6, "0"); }
 
-    // The Windows font names, each with the desktop build's second choice and a generic family;
-    // fonts/fonts.css gives the first choices' files.
-    const Families = {
-        "MS Sans Serif": '"MS Sans Serif", "DejaVu Sans", sans-serif',
-        "Courier New": '"Courier New", "Liberation Mono", monospace',
-        "Courier": '"Courier", "Liberation Mono", monospace',
-        "@MS Mincho": '"@MS Mincho", "DejaVu Serif", serif',
-        "Mistral": '"Mistral", "Z003", cursive',
-        "Brush Script MT": '"Brush Script MT", "Z003", cursive',
-    };
-    function family(name) { return Families[name] || '"' + name + '", sans-serif'; }
-    function fontCss(name, px, bold, italic) {
-        return (italic ? "italic " : "") + (bold ? "bold " : "") + px + "px " + family(name);
+    // families: a CSS list of families, best first.
+    function fontCss(families, px, bold, italic) {
+        return (italic ? "italic " : "") + (bold ? "bold " : "") + px + "px " + families;
     }
     let measure = null;
     function textWidth(font, text) {
@@ -140,6 +133,15 @@ var TkDesktop = (function () {
                 startDrag(form, e, (dx, dy, start) => moveForm(form, dx, dy, start));
         });
         close.addEventListener("click", () => send(EventKind.Close, id));
+        root.addEventListener("keydown", (e) => {
+            const key = Keys.indexOf(e.key);
+            const char = [...e.key].length === 1 ? e.key.codePointAt(0) : 0;
+            if (key <= 0 && !char || e.target === close)
+                return;
+            const flags = (e.ctrlKey || e.altKey ? 1 : 0) | (e.repeat ? 2 : 0) | Math.max(key, 0) << 2;
+            if (send(EventKind.Key, id, flags, key > 0 ? 0 : char))
+                e.preventDefault();
+        });
         grip.addEventListener("pointerdown",
                               (e) => startDrag(form, e, (dx, dy, s) => resizeForm(form, dx, dy, s)));
         setClientSize(form, 200, 100);
@@ -165,6 +167,18 @@ var TkDesktop = (function () {
         return wasHidden;
     }
 
+    // Repaints wait until the program's handler has returned, once per form.
+    function schedulePaint(form) {
+        if (form.paintDue)
+            return;
+        form.paintDue = true;
+        queueMicrotask(() => {
+            form.paintDue = false;
+            if (forms.get(form.id) === form)
+                send(EventKind.Paint, form.id);
+        });
+    }
+
     function paintForm(form, rgba, width, height) {
         const canvas = form.canvas;
         if (canvas.width !== width || canvas.height !== height) {
@@ -181,6 +195,9 @@ var TkDesktop = (function () {
     function createControl(id, formId, kind) {
         const form = forms.get(formId);
         const e = element(ControlTags[kind], "tk-control tk-" + kind, form.client);
+        const control = {id, kind, e, form};
+        if (kind === "label")
+            control.text = element("span", "tk-text", e);
         if (kind === "button") {
             e.type = "button";
             e.addEventListener("click", () => send(EventKind.Click, id));
@@ -192,7 +209,7 @@ var TkDesktop = (function () {
             e.setAttribute("aria-readonly", "true");
             e.setAttribute("aria-multiline", "true");
         }
-        controls.set(id, {id, kind, e, form});
+        controls.set(id, control);
     }
 
     function focusControl(control) {
@@ -220,7 +237,7 @@ var TkDesktop = (function () {
 
     function createItem(id, formId, parentId, caption, iconUrl) {
         const form = forms.get(formId);
-        const parent = items.get(parentId);
+        const parent = parentId ? items.get(formId * 1000 + parentId) : null;
         const e = element("button", parent ? "tk-item" : "tk-baritem",
                           parent ? parent.list : form.menu);
         e.type = "button";
@@ -232,7 +249,7 @@ var TkDesktop = (function () {
         }
         element("span", "", e).textContent = caption;
         const item = {id, e, parent, list: null};
-        items.set(id, item);
+        items.set(formId * 1000 + id, item);
         if (parent)
             parent.e.setAttribute("aria-haspopup", "true");
         if (!parent) {
@@ -243,7 +260,7 @@ var TkDesktop = (function () {
             e.addEventListener("click", () => {
                 if (item.list.childElementCount === 0) {
                     closeMenu();
-                    send(EventKind.Menu, id);
+                    send(EventKind.Menu, formId, id);
                 } else if (openMenu === item)
                     closeMenu();
                 else
@@ -256,7 +273,7 @@ var TkDesktop = (function () {
         } else {
             e.addEventListener("click", () => {
                 closeMenu();
-                send(EventKind.Menu, id);
+                send(EventKind.Menu, formId, id);
             });
         }
     }
@@ -299,6 +316,39 @@ var TkDesktop = (function () {
         textWidth,
         imageUrl,
         setTitle(text) { document.title = text; },
+        workArea() { return [desktop().clientWidth, desktop().clientHeight]; },
+        // The metrics of a text as the page draws it: advance, ink right, ink top and bottom,
+        // ascent and line height.
+        measureText(font, text) {
+            measure = measure || document.createElement("canvas").getContext("2d");
+            measure.font = font;
+            const m = measure.measureText(text);
+            return [m.width, m.actualBoundingBoxRight, m.actualBoundingBoxAscent,
+                    m.actualBoundingBoxDescent, m.fontBoundingBoxAscent,
+                    m.fontBoundingBoxAscent + m.fontBoundingBoxDescent].map(Math.ceil);
+        },
+        schedulePaint(id) { schedulePaint(forms.get(id)); },
+        clearMenu(id) {
+            const form = forms.get(id);
+            closeMenu();
+            form.menu.replaceChildren();
+            form.menu.hidden = true;
+            for (const list of form.root.querySelectorAll(".tk-menu"))
+                list.remove();
+            for (const key of [...items.keys()]) // (Emscripten's minifier takes no destructuring)
+                if (Math.floor(key / 1000) === id)
+                    items.delete(key);
+        },
+        // A label's text, its baseline at the given point of the label.
+        labelText(id, text, x, baseline) {
+            const c = controls.get(id);
+            c.text.textContent = text;
+            c.text.style.left = x + "px";
+            c.text.style.top = baseline - c.ascent + "px";
+        },
+        labelAscent(id, ascent) { controls.get(id).ascent = ascent; },
+        controlLabel(id, name) { controls.get(id).e.ariaLabel = name; },
+        controlClick(id) { controls.get(id).e.click(); },
         setPageIcon(url) {
             let link = document.querySelector("link[rel=icon]");
             if (!link) {
@@ -384,7 +434,16 @@ var TkDesktop = (function () {
         controlBackground(id, color) {
             controls.get(id).e.style.backgroundColor = color < 0 ? "transparent" : rgb(color);
         },
-        controlAlign(id, align) { controls.get(id).e.style.textAlign = align; },
+        controlAlign(id, align) {
+            const s = controls.get(id).e.style;
+            s.textAlign = align;
+            s.justifyContent = {left: "flex-start", center: "center", right: "flex-end"}[align];
+        },
+        formMove(id, left, top) {
+            const s = forms.get(id).root.style;
+            s.left = left + "px";
+            s.top = top + "px";
+        },
         controlFocus(id) { focusControl(controls.get(id)); },
         controlFocused(id) { return document.activeElement === controls.get(id).e; },
         destroyControl(id) {
