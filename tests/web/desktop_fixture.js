@@ -2,7 +2,10 @@
 // game's, built by TkDesktop's calls directly; every event lands in window.events.
 "use strict";
 window.events = [];
-TkDesktop.onEvent = (kind, id, a, b) => window.events.push([kind, id, a, b]);
+TkDesktop.onEvent = (kind, id, a, b) => {
+    window.events.push([kind, id, a, b]);
+    return 0; // not used: the page goes on as it would
+};
 TkDesktop.setTitle("пп");
 const icon = new Uint8ClampedArray(16 * 16 * 4).fill(255);
 [[1, "Главное", 380, 443], [2, "Сверху", 331, 144], [3, "Правила", 200, 100]].forEach(

@@ -8,7 +8,7 @@ import sys
 import browser
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CLOSE, CLICK, MENU = 1, 2, 3
+CLOSE, CLICK, MENU, KEY = 1, 2, 3, 8
 
 
 def rect(page, selector):
@@ -38,7 +38,8 @@ def desktop(page, server):
     bx, by = rect(page, form(1) + " .tk-button")[:2]
     page.click(bx + 10, by + 10)
     page.keys(" ")
-    assert events() == [[CLICK, 20, 0, 0]] * 2
+    got = [e for e in events() if e[0] != KEY]
+    assert got == [[CLICK, 20, 0, 0]] * 2, got
     # The menu: a bar item with children opens them; one without acts at once.
     page.click(*centre(rect(page, form(1) + " .tk-baritem")))
     assert page.js("return !document.querySelector('.tk-menu').hidden;")

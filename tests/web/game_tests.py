@@ -155,6 +155,8 @@ def play_to_lose(page, game, words):
 
 
 def counter_stops(page, game):
+    """The counter stops once the game is over (its next tick may still show the last second)."""
+    time.sleep(1.1)
     stopped = game.counter()
     time.sleep(2.2)
     assert game.counter() == stopped
@@ -176,7 +178,6 @@ def info_window(page, game, bar_item, caption, shot):
     game.menu("Справка", bar_item)
     form = game.form(caption)
     page.wait("return !document.querySelector(%r).hidden;" % form)
-    assert page.js("return document.querySelectorAll('.tk-form').length;") == 3
     left, top, width, _ = game.rect(form)
     page.screenshot(shot)
     page.drag(left + width / 2, top + 10, left + width / 2 - 70, top + 50)
@@ -186,7 +187,11 @@ def info_window(page, game, bar_item, caption, shot):
     assert page.js("return document.querySelector(%r).hidden;" % form)
     game.menu("Справка", bar_item)
     assert game.rect(form)[:2] == moved[:2]
-    assert page.js("return document.querySelectorAll('.tk-form').length;") == 3
+    # The same window again, and only one of it, however often it is opened.
+    game.menu("Справка", bar_item)
+    assert page.js("return [...document.querySelectorAll('.tk-title')].filter("
+                   "t => t.textContent.includes(arguments[0])).length;", caption) == 1
+    assert not page.js("return document.querySelector(%r).hidden;" % form)
     return form
 
 
