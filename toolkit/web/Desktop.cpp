@@ -34,7 +34,7 @@ EM_JS(void, js_create_form, (int id), { TkDesktop.createForm(id); });
 EM_JS(void, js_destroy_form, (int id), { TkDesktop.destroyForm(id); });
 EM_JS(void, js_form_caption, (int id, const char* t), { TkDesktop.formCaption(id, UTF8ToString(t)); });
 EM_JS(void, js_form_icon, (int id, const void* p, int w, int h, int t), {
-    TkDesktop.formIcon(id, TkDesktop.imageUrl(TkDesktop.rgba(p, w, h, t), w, h));
+    TkDesktop.formIcon(id, TkDesktop.rgba(p, w, h, t), w, h);
 });
 EM_JS(void, js_form_client_size, (int id, int w, int h), { TkDesktop.formClientSize(id, w, h); });
 EM_JS(void, js_form_outer_size, (int id, int w, int h), { TkDesktop.formOuterSize(id, w, h); });
@@ -87,7 +87,7 @@ EM_JS(void, js_label_text, (int id, const char* t, int x, int y, int a), {
     TkDesktop.labelText(id, UTF8ToString(t), x, y);
 });
 EM_JS(void, js_create_item, (int id, int form, int parent, const char* c, const void* p, int w, int h, int t), {
-    const icon = p ? TkDesktop.imageUrl(TkDesktop.rgba(p, w, h, t), w, h) : null;
+    const icon = p ? TkDesktop.rgba(p, w, h, t) : null;
     TkDesktop.createItem(id, form, parent, UTF8ToString(c), icon);
 });
 EM_JS(void, js_start_timer, (int id, int ms), { TkDesktop.startTimer(id, ms); });

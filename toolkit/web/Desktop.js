@@ -10,6 +10,8 @@ var TkDesktop = (function () {
     const Keys = ["", " ", "Enter", "Tab", "Backspace", "Delete", "Escape", "F1", "F2",
                   "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"];
     const OnTopLayer = 100000;
+    // The frame's parts are of fixed size (page.css), so that sizes are known without a layout.
+    const Border = 3, Caption = 20, MenuBar = 22;
     const forms = new Map(), controls = new Map(), items = new Map(), timers = new Map();
     let layer = 1, openMenu = null, firstShown = false;
 
@@ -38,14 +40,19 @@ var TkDesktop = (function () {
         return Math.ceil(measure.measureText(text).width);
     }
 
-    // A picture of width x height RGBA bytes as an image address.
-    function imageUrl(rgba, width, height) {
+    // A picture of width x height RGBA bytes, on a canvas of its own.
+    function picture(rgba, width, height, className) {
         const canvas = document.createElement("canvas");
         canvas.width = width;
         canvas.height = height;
+        canvas.className = className || "";
         canvas.getContext("2d").putImageData(
             new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-        return canvas.toDataURL("image/png");
+        return canvas;
+    }
+    // The same as an image address.
+    function imageUrl(rgba, width, height) {
+        return picture(rgba, width, height).toDataURL("image/png");
     }
 
     // ---- Forms ----
@@ -62,9 +69,8 @@ var TkDesktop = (function () {
         event.preventDefault();
         const target = event.currentTarget;
         target.setPointerCapture(event.pointerId);
-        const start = {x: event.clientX, y: event.clientY, left: form.root.offsetLeft,
-                       top: form.root.offsetTop, width: form.client.offsetWidth,
-                       height: form.client.offsetHeight};
+        const start = {x: event.clientX, y: event.clientY, left: form.left, top: form.top,
+                       width: form.width, height: form.height};
         const onMove = (e) => move(e.clientX - start.x, e.clientY - start.y, start);
         const onUp = () => {
             target.removeEventListener("pointermove", onMove);
@@ -81,8 +87,7 @@ var TkDesktop = (function () {
         const left = Math.min(Math.max(start.left + dx, 40 - form.root.offsetWidth),
                               area.clientWidth - 40);
         const top = Math.min(Math.max(start.top + dy, 0), area.clientHeight - 20);
-        form.root.style.left = left + "px";
-        form.root.style.top = top + "px";
+        place(form, left, top);
         send(EventKind.Move, form.id, left, top);
     }
 
@@ -93,8 +98,18 @@ var TkDesktop = (function () {
     }
 
     function setClientSize(form, width, height) {
+        form.width = width;
+        form.height = height;
         form.client.style.width = width + "px";
         form.client.style.height = height + "px";
+    }
+    function chromeWidth() { return 2 * Border; }
+    function chromeHeight(form) { return 2 * Border + Caption + (form.menu.hidden ? 0 : MenuBar); }
+    function place(form, left, top) {
+        form.left = left;
+        form.top = top;
+        form.root.style.left = left + "px";
+        form.root.style.top = top + "px";
     }
 
     function createForm(id) {
@@ -102,8 +117,7 @@ var TkDesktop = (function () {
         root.setAttribute("role", "dialog");
         root.hidden = true;
         const caption = element("div", "tk-caption", root);
-        const icon = element("img", "tk-icon", caption);
-        icon.alt = "";
+        const icon = element("span", "tk-icon", caption);
         const title = element("span", "tk-title", caption);
         title.id = "tk-title-" + id;
         root.setAttribute("aria-labelledby", title.id);
@@ -119,7 +133,7 @@ var TkDesktop = (function () {
         const grip = element("div", "tk-grip", root);
         grip.hidden = true;
         const form = {id, root, caption, icon, title, menu, client, canvas, grip,
-                      onTop: false, placed: false};
+                      onTop: false, placed: false, left: 0, top: 0, width: 0, height: 0};
         forms.set(id, form);
         root.tabIndex = -1;
         root.addEventListener("pointerdown", () => {
@@ -152,9 +166,8 @@ var TkDesktop = (function () {
         form.root.hidden = false;
         if (!form.placed) { // centred on the desktop the first time
             form.placed = true;
-            const area = desktop();
-            form.root.style.left = Math.max(0, (area.clientWidth - form.root.offsetWidth) >> 1) + "px";
-            form.root.style.top = Math.max(0, (area.clientHeight - form.root.offsetHeight) >> 1) + "px";
+            place(form, Math.max(0, (window.innerWidth - form.width - chromeWidth()) >> 1),
+                  Math.max(0, (window.innerHeight - form.height - chromeHeight(form)) >> 1));
         }
         raise(form);
         if (!firstShown) {
@@ -235,18 +248,16 @@ var TkDesktop = (function () {
         item.list.style.top = item.e.offsetTop + item.e.offsetHeight + "px";
     }
 
-    function createItem(id, formId, parentId, caption, iconUrl) {
+    // icon: RGBA bytes of a 16 x 16 picture, or null.
+    function createItem(id, formId, parentId, caption, icon) {
         const form = forms.get(formId);
         const parent = parentId ? items.get(formId * 1000 + parentId) : null;
         const e = element("button", parent ? "tk-item" : "tk-baritem",
                           parent ? parent.list : form.menu);
         e.type = "button";
         e.setAttribute("role", "menuitem");
-        if (iconUrl) {
-            const icon = element("img", "tk-icon", e);
-            icon.src = iconUrl;
-            icon.alt = "";
-        }
+        if (icon)
+            e.appendChild(picture(icon, 16, 16, "tk-icon"));
         element("span", "", e).textContent = caption;
         const item = {id, e, parent, list: null};
         items.set(formId * 1000 + id, item);
@@ -315,8 +326,10 @@ var TkDesktop = (function () {
         fontCss,
         textWidth,
         imageUrl,
+        picture,
         setTitle(text) { document.title = text; },
-        workArea() { return [desktop().clientWidth, desktop().clientHeight]; },
+        // The desktop fills the window: its size needs no layout.
+        workArea() { return [window.innerWidth, window.innerHeight]; },
         // The metrics of a text as the page draws it: advance, ink right, ink top and bottom,
         // ascent and line height.
         measureText(font, text) {
@@ -359,23 +372,23 @@ var TkDesktop = (function () {
         },
         createForm,
         formCaption(id, text) { forms.get(id).title.textContent = text; },
-        formIcon(id, url) { forms.get(id).icon.src = url; },
+        formIcon(id, rgba, width, height) {
+            forms.get(id).icon.replaceChildren(picture(rgba, width, height));
+        },
         formClientSize(id, width, height) { setClientSize(forms.get(id), width, height); },
         formOuterSize(id, width, height) {
             const form = forms.get(id);
-            const hidden = form.root.hidden;
-            form.root.hidden = false; // the frame's own size is known only when laid out
-            const chromeW = form.root.offsetWidth - form.client.offsetWidth;
-            const chromeH = form.root.offsetHeight - form.client.offsetHeight;
-            form.root.hidden = hidden;
-            setClientSize(form, width - chromeW, height - chromeH);
+            setClientSize(form, width - chromeWidth(), height - chromeHeight(form));
         },
-        formClientWidth(id) { return forms.get(id).client.offsetWidth; },
-        formClientHeight(id) { return forms.get(id).client.offsetHeight; },
-        formOuterWidth(id) { return forms.get(id).root.offsetWidth; },
-        formOuterHeight(id) { return forms.get(id).root.offsetHeight; },
-        formLeft(id) { return forms.get(id).root.offsetLeft; },
-        formTop(id) { return forms.get(id).root.offsetTop; },
+        formClientWidth(id) { return forms.get(id).width; },
+        formClientHeight(id) { return forms.get(id).height; },
+        formOuterWidth(id) { return forms.get(id).width + chromeWidth(); },
+        formOuterHeight(id) {
+            const form = forms.get(id);
+            return form.height + chromeHeight(form);
+        },
+        formLeft(id) { return forms.get(id).left; },
+        formTop(id) { return forms.get(id).top; },
         formResizable(id, on) { forms.get(id).grip.hidden = !on; },
         formOnTop(id, on) {
             const form = forms.get(id);
@@ -439,11 +452,7 @@ var TkDesktop = (function () {
             s.textAlign = align;
             s.justifyContent = {left: "flex-start", center: "center", right: "flex-end"}[align];
         },
-        formMove(id, left, top) {
-            const s = forms.get(id).root.style;
-            s.left = left + "px";
-            s.top = top + "px";
-        },
+        formMove(id, left, top) { place(forms.get(id), left, top); },
         controlFocus(id) { focusControl(controls.get(id)); },
         controlFocused(id) { return document.activeElement === controls.get(id).e; },
         destroyControl(id) {
