@@ -14,6 +14,12 @@ LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev googletest libgtest
 # Packages for the Windows build (cross compiler) and its tests under Wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip)
 
+# Packages for the browser build (Emscripten, Node.js for its tests) and the fonts the page
+# ships; then headless Chromium driven by Selenium for the tests of the page.
+WEB_PACKAGES=(cmake ninja-build emscripten nodejs googletest
+    fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -46,5 +52,20 @@ build_windows() {
     local dir="$1"
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" >/dev/null
+    cmake --build "$dir"
+}
+
+# build_web DIR: the game for the browser (the page, its .js, .wasm and fonts in DIR) and its
+# tests, with Emscripten.
+build_web() {
+    local dir="$1"
+    # emcc's JavaScript tools need Debian's Node.js modules (acorn), which node may not search.
+    export NODE_PATH=/usr/share/nodejs
+    # Debian's Emscripten links against its own prebuilt system libraries (a frozen cache), so
+    # nothing is built into a cache on the first run.
+    # The tests run under Node.js as it is: Emscripten's default emulator passes a flag that
+    # Node.js 20 no longer knows.
+    emcmake cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
     cmake --build "$dir"
 }

@@ -1,0 +1,107 @@
+"""Tests of the page around the program: its fonts, and a readable failure when it cannot load.
+Usage: page_tests.py TEST BUILD_DIR OUT_DIR"""
+
+import gzip
+import os
+import shutil
+import sys
+
+import browser
+
+# The fonts the windows ask for, as the page's style gives them, with text they show.
+FONTS = [
+    ('10px "MS Sans Serif"', "ЖЁЙЩЪ"),
+    ('bold 21px "Courier New"', "р**аш*а"),
+    ('bold 20px "Courier"', "0123456789"),
+    ('13px "Courier"', "Правила игры"),
+    ('bold 19px "@MS Mincho"', "Вы проиграли"),
+    ('bold 24px "Mistral"', "Букварея"),
+    ('italic bold 37px "Brush Script MT"', "2004"),
+]
+
+
+def fonts(page, server):
+    """Each named font comes from a file the page ships, not from the system's default."""
+    page.open(server.url)
+    for font, text in FONTS:
+        faces = page.driver.execute_async_script(
+            """const done = arguments[arguments.length - 1];
+            document.fonts.load(arguments[0], arguments[1])
+                .then(faces => done(faces.map(f => [f.family, f.status])),
+                      error => done(String(error)));""", font, text)
+        family = font.split('"')[1]
+        assert faces == [['"%s"' % family, "loaded"]] or faces == [[family, "loaded"]], \
+            "%s: %s" % (font, faces)
+
+
+def broken(page, server):
+    """Without its .wasm the page says so in words and offers to try again."""
+    page.open(server.url)
+    page.wait_state("error")
+    text = page.js("return document.getElementById('status').innerText;")
+    assert "не удалось загрузить" in text.lower(), text
+    assert page.js("return document.querySelector('#status a') !== null;")
+    assert page.js("return document.getElementById('status').offsetHeight;") > 0
+
+
+# The program's own files at most this large, before compression.
+MAX_BYTES = 400 * 1024
+LOADS = 7
+
+
+def ready_times(page, urls):
+    """The median time from navigation to the main window's first drawing, in ms, of each
+    page, loaded in turns after one load of each to warm the browser up."""
+    times = {url: [] for url in urls}
+    for round in range(LOADS + 1):
+        for url in urls:
+            page.open("about:blank")
+            page.open(url)
+            page.wait_state("ready", timeout=20)
+            if round:
+                times[url].append(page.js("return window.bukvareyaReadyAt;"))
+    return [sorted(times[url])[LOADS // 2] for url in urls]
+
+
+def timing(page, server):
+    """The game's page starts within 1.5 times the empty form's; the program stays small."""
+    size = sum(os.path.getsize(os.path.join(BUILD, f)) for f in ("bukvareya.js", "bukvareya.wasm"))
+    packed = sum(len(gzip.compress(open(os.path.join(BUILD, f), "rb").read(), 9))
+                 for f in ("bukvareya.js", "bukvareya.wasm"))
+    baseline = browser.page_copy(BUILD, without=("bukvareya.js", "bukvareya.wasm"))
+    try:
+        for name in ("bukvareya.js", "bukvareya.wasm"):
+            shutil.copy(os.path.join(BUILD, "tests", "web", "baseline", name), baseline)
+        empty_server = browser.Server(baseline)
+        try:
+            game, empty = ready_times(page, [server.url, empty_server.url])
+        finally:
+            empty_server.close()
+    finally:
+        shutil.rmtree(baseline)
+    print("program: %d bytes, %d gzipped; ready in %.0f ms, empty form %.0f ms (%.2fx)"
+          % (size, packed, game, empty, game / empty))
+    assert size <= MAX_BYTES, size
+    assert game <= 1.5 * empty, (game, empty)
+    assert page.console_errors() == [], page.console_errors()
+
+
+BUILD = None
+
+
+def main():
+    global BUILD
+    test, build_dir, out_dir = sys.argv[1:4]
+    BUILD = build_dir
+    if test == "broken":
+        copy = browser.page_copy(build_dir, without=("bukvareya.wasm",))
+        try:
+            browser.run(broken, copy, out_dir)
+        finally:
+            shutil.rmtree(copy)
+    else:
+        browser.run(globals()[test], build_dir, out_dir)
+
+
+if __name__ == "__main__":
+    main()
