@@ -2,6 +2,7 @@
 // the browser gives them focus, keys and accessibility.
 #include "Web.h"
 #include "toolkit/Forms.h"
+#include "toolkit/ExtCtrls.h"
 #include "toolkit/StdCtrls.h"
 
 namespace Tk::WebBackend {
@@ -120,6 +121,13 @@ class TRichEditPeer : public TControlPeer {
     TRichEdit& FEdit;
 };
 
+// A named picture over the canvas, for screen readers.
+class TPaintBoxPeer : public TControlPeer {
+  public:
+    explicit TPaintBoxPeer(Native::TFormPeer& form)
+        : TControlPeer(form, Web::TControlKind::Picture) {}
+};
+
 } // namespace
 
 } // namespace Tk::WebBackend
@@ -134,6 +142,9 @@ std::unique_ptr<TControlPeer> MakeLabelPeer(TLabel& label, TFormPeer& form) {
 }
 std::unique_ptr<TControlPeer> MakeStaticTextPeer(TStaticText& text, TFormPeer& form) {
     return std::make_unique<WebBackend::TStaticTextPeer>(text, form);
+}
+std::unique_ptr<TControlPeer> MakePaintBoxPeer(TPaintBox&, TFormPeer& form) {
+    return std::make_unique<WebBackend::TPaintBoxPeer>(form);
 }
 std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form) {
     return std::make_unique<WebBackend::TRichEditPeer>(edit, form);

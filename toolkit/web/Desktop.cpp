@@ -57,7 +57,7 @@ EM_JS(void, js_form_paint, (int id, const void* p, int w, int h), {
     TkDesktop.formPaint(id, TkDesktop.rgba(p, w, h, -1), w, h);
 });
 EM_JS(void, js_create_control, (int id, int form, int kind), {
-    TkDesktop.createControl(id, form, ["button", "label", "static", "memo"][kind]);
+    TkDesktop.createControl(id, form, ["button", "label", "static", "memo", "picture"][kind]);
 });
 EM_JS(void, js_destroy_control, (int id), { TkDesktop.destroyControl(id); });
 EM_JS(void, js_control_bounds, (int id, int l, int t, int w, int h), {

@@ -23,7 +23,7 @@ enum class TEventKind {
 using TEventHandler = bool (*)(TEventKind kind, int id, int a, int b);
 void SetEventHandler(TEventHandler handler);
 
-enum class TControlKind { Button, Label, StaticText, Memo };
+enum class TControlKind { Button, Label, StaticText, Memo, Picture };
 
 // Font names below are CSS lists of families, best first.
 void SetTitle(const std::string& title);

@@ -203,7 +203,7 @@ var TkDesktop = (function () {
 
     // ---- Controls ----
 
-    const ControlTags = {button: "button", label: "div", static: "div", memo: "div"};
+    const ControlTags = {button: "button", label: "div", static: "div", memo: "div", picture: "div"};
 
     function createControl(id, formId, kind) {
         const form = forms.get(formId);
@@ -217,6 +217,8 @@ var TkDesktop = (function () {
         } else if (kind === "static") {
             e.tabIndex = 0;
             e.setAttribute("role", "status");
+        } else if (kind === "picture") {
+            e.setAttribute("role", "img"); // over the canvas: read, never in the way
         } else if (kind === "memo") {
             e.setAttribute("role", "textbox");
             e.setAttribute("aria-readonly", "true");
