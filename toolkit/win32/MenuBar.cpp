@@ -50,7 +50,8 @@ HMENU TMenuBar::Make(const std::vector<Native::TMenuEntry>& entries) {
     for (const Native::TMenuEntry& entry : entries) {
         auto item = std::make_unique<TItem>();
         item->Caption = Wide(entry.Caption);
-        item->Shortcut = Wide(entry.Shortcut);
+        if (!entry.OnBar) // the bar shows captions only
+            item->Shortcut = Wide(entry.Shortcut);
         item->Icon = entry.Icon ? MakeIcon(*entry.Icon) : nullptr;
         item->OnBar = entry.OnBar;
         const auto data = reinterpret_cast<LPCWSTR>(item.get());
