@@ -1,6 +1,7 @@
 # Sourced: a Wine prefix of the project's own in the build tree, ready for headless runs.
-# wine_prefix DIR: creates the prefix once (fonts, no crash dialog, frames drawn by Wine).
-WINE_PREFIX_VERSION=2 # raise when the settings below change
+# wine_prefix DIR: creates the prefix once (Wine's own fonts, no crash dialog, frames drawn by
+# Wine). No font stand-ins: the program finds its faces itself, as on a user's Windows.
+WINE_PREFIX_VERSION=3 # raise when the settings below change
 wine_prefix() {
     export WINEPREFIX="$1" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     [ "$(cat "$WINEPREFIX/.ready" 2>/dev/null)" = "$WINE_PREFIX_VERSION" ] && return 0
@@ -17,16 +18,6 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Managed"="N"
-
-; The Windows fonts the windows name, where Wine has none of them: the same stand-ins
-; with Cyrillic as the Linux build uses.
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"MS Sans Serif"="Liberation Sans"
-"Courier New"="FreeMono"
-"Courier"="FreeMono"
-"@MS Mincho"="Liberation Serif"
-"Mistral"="Steve"
-"Brush Script MT"="Kaushan Script"
 REG
     wine regedit /S "$WINEPREFIX/settings.reg" >/dev/null 2>&1
     wineserver -w

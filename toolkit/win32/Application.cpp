@@ -1,155 +1,188 @@
-// The Win32 side of the application object: window classes, the message loop.
-#include "toolkit/Application.h"
-#include "Native.h"
+// The Win32 side of the program: the application window, the message loop and its timers.
+#include "Keys.h"
+#include "Win32.h"
 
-namespace Tk {
+#include <cstdio>
+#include <map>
 
-LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK LabelProc(HWND, UINT, WPARAM, LPARAM);
+namespace Tk::Win32 {
 
-HINSTANCE Instance() {
-    return GetModuleHandleW(nullptr);
-}
+namespace {
 
-static const wchar_t* Register(const wchar_t* name, WNDPROC proc, UINT style) {
-    WNDCLASSEXW window{};
-    window.cbSize = sizeof window;
-    window.style = style;
-    window.lpfnWndProc = proc;
-    window.hInstance = Instance();
-    window.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window.lpszClassName = name;
-    RegisterClassExW(&window);
-    return name;
-}
-
-const wchar_t* FormClass() {
-    static const wchar_t* name = Register(L"TkForm", FormProc, CS_DBLCLKS);
-    return name;
-}
-
-const wchar_t* LabelClass() {
-    static const wchar_t* name = Register(L"TkLabel", LabelProc, CS_HREDRAW | CS_VREDRAW);
-    return name;
-}
+HWND TheApplicationWindow = nullptr;
+HICON TheIcon = nullptr;
+std::wstring TheTitle;
 
 // The application window has no area of its own: its taskbar button hands the focus on to
-// the main form, and closing it from the taskbar ends the program.
-static LRESULT CALLBACK ApplicationProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+// the first visible form, and closing it from the taskbar ends the program.
+LRESULT CALLBACK ApplicationProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_CLOSE:
-        Application().Terminate();
+        PostQuitMessage(0);
         return 0;
     case WM_SETFOCUS:
-        if (TForm* main = Application().MainForm(); main && main->Visible())
-            SetFocus(main->Handle().Hwnd);
+        for (HWND form = GetWindow(GetDesktopWindow(), GW_CHILD); form;
+             form = GetWindow(form, GW_HWNDNEXT))
+            if (GetWindow(form, GW_OWNER) == hwnd && IsWindowVisible(form)) {
+                SetFocus(form);
+                break;
+            }
         return 0;
     }
     return DefWindowProcW(hwnd, message, w, l);
 }
 
-HWND ApplicationWindow() {
-    static HWND window = [] {
-        const wchar_t* name = Register(L"TkApplication", ApplicationProc, 0);
-        return CreateWindowExW(0, name, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
-                               0, 0, 0, nullptr, nullptr, Instance(), nullptr);
-    }();
-    return window;
+void SetIcons(HWND hwnd, HICON icon) {
+    SendMessageW(hwnd, WM_SETICON, ICON_BIG, LPARAM(icon));
+    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, LPARAM(icon));
 }
 
-HICON& ApplicationIcon() {
-    static HICON icon = nullptr;
-    return icon;
-}
-
-void TApplication::SetIcon(const TBitmap& icon) {
-    if (ApplicationIcon())
-        DestroyIcon(ApplicationIcon());
-    ApplicationIcon() = MakeIcon(icon);
-    SendMessageW(ApplicationWindow(), WM_SETICON, ICON_BIG, LPARAM(ApplicationIcon()));
-    SendMessageW(ApplicationWindow(), WM_SETICON, ICON_SMALL, LPARAM(ApplicationIcon()));
-}
-
-void TApplication::Initialize() {
-    LoadLibraryW(L"Msftedit.dll"); // the rich-text box's window class
-    FormClass();
-    LabelClass();
-    ApplicationWindow();
-}
-
-void TApplication::SetTitle(const std::string& title) {
-    FTitle = title;
-    // The taskbar shows the application window's caption; the forms keep their own.
-    SetWindowTextW(ApplicationWindow(), Wide(title).c_str());
-}
-
-// Keyboard navigation of the form that owns the message: Tab, Enter and Space on buttons.
-static bool Navigate(MSG& message) {
-    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST)
-        return false;
-    HWND root = GetAncestor(message.hwnd, GA_ROOT);
-    wchar_t name[16] = {};
-    GetClassNameW(root, name, 16);
-    return root && wcscmp(name, FormClass()) == 0 && IsDialogMessageW(root, &message);
-}
-
-static bool Dispatch(MSG& message) {
+// Every key on a form goes to the form's platform-free half first; what it keeps is dropped.
+// Then keyboard navigation of the form: Tab, arrows, Enter and Space on buttons.
+bool Dispatch(MSG& message) {
     if (message.message == WM_QUIT)
         return false;
-    if (!Navigate(message)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    if (TForm* form = FormOfWindow(message.hwnd)) {
+        Native::TKeyPress press;
+        if (KeyPressOf(message, press) && Native::Events::KeyPressed(*form, press))
+            return true;
+        HWND root = GetAncestor(message.hwnd, GA_ROOT);
+        if (IsWindow(root) && message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST &&
+            IsDialogMessageW(root, &message))
+            return true;
     }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
     return true;
 }
 
-int TApplication::Run() {
-    if (FTerminated) {
-        Shutdown();
-        return 0;
+// Thread timers of the user-interface thread, found again by their id.
+std::map<UINT_PTR, std::function<void()>> Timers;
+
+void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
+    const auto it = Timers.find(id);
+    if (it == Timers.end())
+        return;
+    const std::function<void()> fire = it->second; // the timer may be stopped from it
+    fire();
+}
+
+} // namespace
+
+HWND ApplicationWindow() {
+    return TheApplicationWindow;
+}
+
+} // namespace Tk::Win32
+
+namespace Tk::Native {
+
+using namespace Win32;
+
+bool Initialize(int&, char**, std::string& error) {
+    if (TheApplicationWindow)
+        return true;
+    if (!LoadLibraryW(L"Msftedit.dll")) { // the rich-text box's window class
+        error = "cannot load Msftedit.dll, which shows the rules";
+        return false;
     }
+    const wchar_t* name = WindowClass(L"TkApplication", ApplicationProc, 0);
+    if (name)
+        TheApplicationWindow = CreateWindowExW(0, name, TheTitle.c_str(),
+                                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                               0, 0, 0, 0, nullptr, nullptr, Instance(), nullptr);
+    if (!TheApplicationWindow) {
+        error = "cannot create windows (error " + std::to_string(GetLastError()) + ")";
+        return false;
+    }
+    if (TheIcon)
+        SetIcons(TheApplicationWindow, TheIcon);
+    return true;
+}
+
+// A program without a console tells its start-up failure in a message box as well.
+void ShowError(const std::string& message) {
+    std::fprintf(stderr, "bukvareya: %s\n", message.c_str());
+    std::fflush(stderr);
+    MessageBoxW(nullptr, Wide(message).c_str(), L"Букварея", MB_OK | MB_ICONERROR);
+}
+
+// Windows matches a program's windows to it by its file.
+void SetIdentity(const std::string&, const std::string&) {}
+
+// The taskbar shows the application window's caption; the forms keep their own.
+void SetTitle(const std::string& title) {
+    TheTitle = Wide(title);
+    if (TheApplicationWindow)
+        SetWindowTextW(TheApplicationWindow, TheTitle.c_str());
+}
+
+void SetIcon(const TBitmap& icon) {
+    if (TheIcon)
+        DestroyIcon(TheIcon);
+    TheIcon = MakeIcon(icon);
+    if (TheApplicationWindow)
+        SetIcons(TheApplicationWindow, TheIcon);
+}
+
+int RunLoop() {
     // Shown with no size in the middle of the screen, for the taskbar button alone.
-    RECT work;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    SetWindowPos(ApplicationWindow(), nullptr, (work.left + work.right) / 2,
-                 (work.top + work.bottom) / 2, 0, 0,
+    const TRect work = WorkArea();
+    SetWindowPos(TheApplicationWindow, nullptr, (work.Left + work.Right) / 2,
+                 (work.Top + work.Bottom) / 2, 0, 0,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    if (TForm* main = MainForm())
-        main->Show();
     MSG message{};
-    int code = 0;
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
         Dispatch(message);
-    if (message.message == WM_QUIT)
-        code = int(message.wParam);
-    Shutdown();
-    return code;
+    return message.message == WM_QUIT ? int(message.wParam) : 0;
 }
 
-void TApplication::Shutdown() {
-    DestroyForms();
+void Quit(int code) {
+    PostQuitMessage(code);
 }
 
-void TApplication::Terminate() {
-    FTerminated = true;
-    PostQuitMessage(0);
-}
-
-void TApplication::ProcessMessages() {
+void ProcessEvents() {
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
         if (!Dispatch(message)) {
-            PostQuitMessage(int(message.wParam)); // leave it for the main loop
+            PostQuitMessage(int(message.wParam)); // left for the main loop
             break;
         }
 }
 
-void TApplication::ProcessMessagesFor(int milliseconds) {
+void ProcessEventsFor(int milliseconds) {
     const ULONGLONG end = GetTickCount64() + ULONGLONG(milliseconds);
     for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, DWORD(end - now), QS_ALLINPUT);
-        ProcessMessages();
+        ProcessEvents();
     }
 }
 
-} // namespace Tk
+void Shutdown() {
+    for (const auto& timer : Timers)
+        KillTimer(nullptr, timer.first);
+    Timers.clear();
+    if (TheApplicationWindow)
+        DestroyWindow(TheApplicationWindow);
+    TheApplicationWindow = nullptr;
+}
+
+TRect WorkArea() {
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return {work.left, work.top, work.right, work.bottom};
+}
+
+TTimerId StartTimer(int milliseconds, std::function<void()> fire) {
+    const UINT_PTR id = SetTimer(nullptr, 0, UINT(milliseconds), Fire);
+    if (id)
+        Timers[id] = std::move(fire);
+    return TTimerId(id);
+}
+
+void StopTimer(TTimerId id) {
+    KillTimer(nullptr, UINT_PTR(id));
+    Timers.erase(UINT_PTR(id));
+}
+
+} // namespace Tk::Native

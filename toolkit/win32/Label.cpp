@@ -1,100 +1,107 @@
-// Labels on Win32: a window class of our own that paints its text over the form's surface.
-#include "Native.h"
-#include "toolkit/Forms.h"
+// Labels and picture areas on Win32: windows of our own class that paint over the form's
+// surface, so that their text stands on the form's drawing.
+#include "Win32.h"
+#include "toolkit/ExtCtrls.h"
 #include "toolkit/StdCtrls.h"
 
-#include <algorithm>
-#include <utility>
-
-namespace Tk {
+namespace Tk::Win32 {
 
 namespace {
 
-// The top of the text's ink above the baseline and its bottom below it, in pixels.
-std::pair<int, int> Ink(HDC dc, const std::wstring& text) {
-    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-    int top = 0, bottom = 0;
-    for (wchar_t c : text) {
-        GLYPHMETRICS glyph{};
-        if (c == L' ' ||
-            GetGlyphOutlineW(dc, c, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR)
-            continue;
-        top = std::max(top, int(glyph.gmptGlyphOrigin.y));
-        bottom = std::max(bottom, int(glyph.gmBlackBoxY) - int(glyph.gmptGlyphOrigin.y));
-    }
-    return {top, bottom};
-}
+// A window painted by its peer; clicks go through it to the form beneath.
+class TPaintedWindow : public TChildWindow {
+  public:
+    explicit TPaintedWindow(Native::TFormPeer& form)
+        : TChildWindow(form, WindowClass(L"TkPainted", Proc, 0), 0), FSurface(SurfaceOf(form)) {}
+    virtual void Paint(HDC dc, const RECT& area) = 0;
 
-void PaintLabel(const TLabel& label, HWND hwnd) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(hwnd, &paint);
-    RECT area;
-    GetClientRect(hwnd, &area);
-    if (label.Transparent()) {
-        const TSurface& surface = label.Owner().Handle().Surface;
-        BitBlt(dc, 0, 0, area.right, area.bottom, surface.Dc, label.Left(), label.Top(), SRCCOPY);
-    } else {
-        FillRect(dc, &area, BrushHandle(label.Color()));
+  protected:
+    // The form's surface beneath the window.
+    void PaintSurface(HDC dc, const RECT& area) {
+        RECT bounds;
+        GetWindowRect(FHwnd, &bounds);
+        MapWindowPoints(HWND_DESKTOP, FForm, reinterpret_cast<POINT*>(&bounds), 2);
+        const RECT under{bounds.left + area.left, bounds.top + area.top, bounds.left + area.right,
+                         bounds.top + area.bottom};
+        ShowSurface(dc, FSurface, under, area.left, area.top);
     }
-    const std::wstring text = Wide(label.Caption());
-    HGDIOBJ previous = SelectObject(dc, FontHandle(label.Font()));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ToWin(label.Font().Color));
-    TEXTMETRICW metrics;
-    GetTextMetricsW(dc, &metrics);
-    SIZE size;
-    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
-    int x = 0;
-    if (label.Alignment() == TAlignment::Center)
-        x = (area.right - size.cx) / 2;
-    else if (label.Alignment() == TAlignment::RightJustify)
-        x = area.right - size.cx;
-    // A line taller than the label has its ink centred on it rather than cut off.
-    int y = 0;
-    if (metrics.tmHeight > area.bottom) {
-        const auto [top, bottom] = Ink(dc, text);
-        y = (area.bottom - top - bottom) / 2 + top - metrics.tmAscent;
+    const TSurface& FSurface;
+
+  private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+        switch (message) {
+        case WM_PAINT:
+            if (auto* window = static_cast<TPaintedWindow*>(TChildWindow::Of(hwnd))) {
+                PAINTSTRUCT paint;
+                HDC dc = BeginPaint(hwnd, &paint);
+                RECT client;
+                GetClientRect(hwnd, &client);
+                window->Paint(dc, client);
+                EndPaint(hwnd, &paint);
+                return 0;
+            }
+            break;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_NCHITTEST:
+            return HTTRANSPARENT;
+        }
+        return DefWindowProcW(hwnd, message, w, l);
     }
-    TextOutW(dc, x, y, text.c_str(), int(text.size()));
-    SelectObject(dc, previous);
-    EndPaint(hwnd, &paint);
-}
+};
+
+// The window's text is what screen readers read: the caption, or the name given instead.
+class TLabelPeer : public TPaintedWindow {
+  public:
+    TLabelPeer(const TLabel& label, Native::TFormPeer& form)
+        : TPaintedWindow(form), FLabel(label) {}
+    void SetText(const std::string& caption) override {
+        if (!FNamed)
+            TChildWindow::SetText(caption);
+        Invalidate();
+    }
+    void SetAccessibleName(const std::string& name) override {
+        FNamed = true;
+        TChildWindow::SetText(name);
+    }
+    void Paint(HDC dc, const RECT& area) override {
+        if (FLabel.Transparent())
+            PaintSurface(dc, area);
+        else
+            FillRect(dc, &area, BrushHandle(FLabel.Color()));
+        const std::wstring text = Wide(FLabel.Caption());
+        const HGDIOBJ previous = SelectObject(dc, FontHandle(FLabel.Font()));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, ToWin(FLabel.Font().Color));
+        SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+        const TLabel::TTextOrigin origin = FLabel.TextOrigin();
+        TextOutW(dc, origin.X, origin.Baseline, text.c_str(), int(text.size()));
+        SelectObject(dc, previous);
+    }
+
+  private:
+    const TLabel& FLabel;
+    bool FNamed = false;
+};
+
+// Shows the form's drawing as it is; named for screen readers by its window text.
+class TPaintBoxPeer : public TPaintedWindow {
+  public:
+    using TPaintedWindow::TPaintedWindow;
+    void SetAccessibleName(const std::string& name) override { TChildWindow::SetText(name); }
+    void Paint(HDC dc, const RECT& area) override { PaintSurface(dc, area); }
+};
 
 } // namespace
 
-LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    auto* control = reinterpret_cast<TControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    switch (message) {
-    case WM_PAINT:
-        if (control) {
-            PaintLabel(*static_cast<TLabel*>(control), hwnd);
-            return 0;
-        }
-        break;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_NCHITTEST:
-        return HTTRANSPARENT; // clicks go to the form beneath
-    }
-    return DefWindowProcW(hwnd, message, w, l);
+} // namespace Tk::Win32
+
+std::unique_ptr<Tk::Native::TControlPeer> Tk::Native::MakeLabelPeer(TLabel& label,
+                                                                    TFormPeer& form) {
+    return std::make_unique<Win32::TLabelPeer>(label, form);
 }
 
-TLabel::TLabel(TForm& owner) : TControl(owner, MakeControl(owner, LabelClass(), 0, 0)) {}
-
-int TLabel::TextWidth() const {
-    HWND hwnd = Handle().Hwnd;
-    HDC dc = GetDC(hwnd);
-    HGDIOBJ previous = SelectObject(dc, FontHandle(Font()));
-    const std::wstring text = Wide(FCaption);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
-    // Slanted faces reach past their advance.
-    ABC last{};
-    if (!text.empty() && GetCharABCWidthsW(dc, text.back(), text.back(), &last) && last.abcC < 0)
-        size.cx -= last.abcC;
-    SelectObject(dc, previous);
-    ReleaseDC(hwnd, dc);
-    return size.cx;
+std::unique_ptr<Tk::Native::TControlPeer> Tk::Native::MakePaintBoxPeer(TPaintBox&,
+                                                                       TFormPeer& form) {
+    return std::make_unique<Win32::TPaintBoxPeer>(form);
 }
-
-} // namespace Tk

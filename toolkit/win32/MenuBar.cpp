@@ -1,11 +1,8 @@
-// Menus on Win32: owner-drawn items, so that the bar and the submenus show icon and caption.
-#include "Native.h"
-#include "toolkit/Forms.h"
-#include "toolkit/Menus.h"
+#include "MenuBar.h"
 
 #include <algorithm>
 
-namespace Tk {
+namespace Tk::Win32 {
 
 namespace {
 
@@ -22,81 +19,99 @@ HFONT MenuFont() {
     return font;
 }
 
-void Append(TFormHandle& handle, HMENU menu, TMenuItem& item, const TImageList* images, bool onBar,
-            HMENU submenu) {
-    auto data = std::make_unique<TMenuData>();
-    data->Item = &item;
-    data->OnBar = onBar;
-    if (const TBitmap* image = images ? images->Image(item.ImageIndex()) : nullptr)
-        data->Icon = MakeIcon(*image);
-    UINT_PTR id = UINT_PTR(submenu);
-    if (!submenu) {
-        id = FirstCommand + handle.Commands.size();
-        handle.Commands.push_back(&item);
-    }
-    AppendMenuW(menu, MF_OWNERDRAW | (submenu ? MF_POPUP : 0), id,
-                reinterpret_cast<LPCWSTR>(data.get()));
-    handle.MenuData.push_back(std::move(data));
+SIZE TextSize(HDC dc, const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+    return size;
 }
 
 } // namespace
 
-HMENU MakeMenuBar(TForm& form) {
-    TFormHandle& handle = form.Handle();
-    handle.Commands.clear();
-    TMainMenu& menu = *form.Menu();
-    HMENU bar = CreateMenu();
-    TMenuItem& root = menu.Items();
-    for (int i = 0; i < root.Count(); ++i) {
-        TMenuItem& top = root.Items(i);
-        HMENU sub = nullptr;
-        if (top.Count() > 0) {
-            sub = CreatePopupMenu();
-            for (int j = 0; j < top.Count(); ++j)
-                Append(handle, sub, top.Items(j), menu.Images(), false, nullptr);
-        }
-        Append(handle, bar, top, menu.Images(), true, sub);
-    }
-    return bar;
+TMenuBar::~TMenuBar() {
+    Clear();
 }
 
-bool MeasureMenuItem(MEASUREITEMSTRUCT& measure) {
+void TMenuBar::Clear() {
+    if (FMenu)
+        DestroyMenu(FMenu);
+    FMenu = nullptr;
+    for (const auto& item : FItems)
+        if (item->Icon)
+            DestroyIcon(item->Icon);
+    FItems.clear();
+}
+
+HMENU TMenuBar::Make(const std::vector<Native::TMenuEntry>& entries) {
+    Clear();
+    if (entries.empty())
+        return nullptr;
+    FMenu = CreateMenu();
+    HMENU drop = nullptr;
+    for (const Native::TMenuEntry& entry : entries) {
+        auto item = std::make_unique<TItem>();
+        item->Caption = Wide(entry.Caption);
+        if (!entry.OnBar) // the bar shows captions only
+            item->Shortcut = Wide(entry.Shortcut);
+        item->Icon = entry.Icon ? MakeIcon(*entry.Icon) : nullptr;
+        item->OnBar = entry.OnBar;
+        const auto data = reinterpret_cast<LPCWSTR>(item.get());
+        FItems.push_back(std::move(item));
+        const UINT_PTR command = FirstCommand + UINT_PTR(entry.Command);
+        if (entry.OnBar && entry.HasItems) {
+            drop = CreatePopupMenu();
+            AppendMenuW(FMenu, MF_OWNERDRAW | MF_POPUP, UINT_PTR(drop), data);
+        } else if (entry.OnBar) {
+            drop = nullptr;
+            AppendMenuW(FMenu, MF_OWNERDRAW, command, data);
+        } else if (drop) {
+            AppendMenuW(drop, MF_OWNERDRAW, command, data);
+        }
+    }
+    return FMenu;
+}
+
+bool TMenuBar::Measure(MEASUREITEMSTRUCT& measure) {
     if (measure.CtlType != ODT_MENU || !measure.itemData)
         return false;
-    const auto& data = *reinterpret_cast<const TMenuData*>(measure.itemData);
+    const auto& item = *reinterpret_cast<const TItem*>(measure.itemData);
     HDC dc = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(dc, MenuFont());
-    const std::wstring text = Wide(data.Item->Caption());
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+    const SIZE caption = TextSize(dc, item.Caption);
+    const int shortcut = item.Shortcut.empty() ? 0 : 4 * Gap + TextSize(dc, item.Shortcut).cx;
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
-    const int padding = data.OnBar ? Gap : 3 * Gap;
-    measure.itemWidth = UINT(Gap + IconSize + 2 * Gap + size.cx + padding);
-    measure.itemHeight = UINT(std::max<LONG>(IconSize, size.cy) + Gap);
+    const int padding = item.OnBar ? Gap : 3 * Gap;
+    measure.itemWidth = UINT(Gap + IconSize + 2 * Gap + caption.cx + shortcut + padding);
+    measure.itemHeight = UINT(std::max<LONG>(IconSize, caption.cy) + Gap);
     return true;
 }
 
-bool DrawMenuItem(const DRAWITEMSTRUCT& draw) {
+// Lit items are drawn on the highlight colour in its own text colour, whether the mouse or
+// the keyboard chose them, so that they stay readable.
+bool TMenuBar::Draw(const DRAWITEMSTRUCT& draw) {
     if (draw.CtlType != ODT_MENU || !draw.itemData)
         return false;
-    const auto& data = *reinterpret_cast<const TMenuData*>(draw.itemData);
+    const auto& item = *reinterpret_cast<const TItem*>(draw.itemData);
     const bool lit = draw.itemState & (ODS_SELECTED | ODS_HOTLIGHT);
     FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(lit ? COLOR_HIGHLIGHT : COLOR_MENU));
     const RECT& r = draw.rcItem;
-    if (data.Icon)
-        DrawIconEx(draw.hDC, r.left + Gap, r.top + (r.bottom - r.top - IconSize) / 2, data.Icon,
+    if (item.Icon)
+        DrawIconEx(draw.hDC, r.left + Gap, r.top + (r.bottom - r.top - IconSize) / 2, item.Icon,
                    IconSize, IconSize, 0, nullptr, DI_NORMAL);
     HGDIOBJ previous = SelectObject(draw.hDC, MenuFont());
     SetBkMode(draw.hDC, TRANSPARENT);
     SetTextColor(draw.hDC, GetSysColor(lit ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
     RECT text = r;
     text.left += Gap + IconSize + 2 * Gap;
-    const std::wstring caption = Wide(data.Item->Caption());
-    DrawTextW(draw.hDC, caption.c_str(), int(caption.size()), &text,
-              DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    DrawTextW(draw.hDC, item.Caption.c_str(), int(item.Caption.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    if (!item.Shortcut.empty()) {
+        text.right -= 3 * Gap;
+        DrawTextW(draw.hDC, item.Shortcut.c_str(), int(item.Shortcut.size()), &text,
+                  DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+    }
     SelectObject(draw.hDC, previous);
     return true;
 }
 
-} // namespace Tk
+} // namespace Tk::Win32

@@ -1,118 +1,157 @@
 // Push buttons, static text and the rich-text box on Win32's own controls.
 #include "toolkit/StdCtrls.h"
-#include "Native.h"
-#include "toolkit/Application.h"
+#include "Win32.h"
 #include "toolkit/Forms.h"
 
 #include <richedit.h>
 
-namespace Tk {
+namespace Tk::Win32 {
 
-static std::string TextOf(HWND hwnd) {
-    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
-    return Utf8(text);
-}
+namespace {
 
-TButton::TButton(TForm& owner)
-    : TControl(owner, MakeControl(owner, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0)) {}
-
-void TButton::SetCaption(const std::string& caption) {
-    SetWindowTextW(Handle().Hwnd, Wide(caption).c_str());
-}
-std::string TButton::Caption() const {
-    return TextOf(Handle().Hwnd);
-}
-
-void TButton::Click() {
-    HWND hwnd = Handle().Hwnd;
-    if (!IsWindowEnabled(hwnd) || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE))
-        return;
-    SendMessageW(hwnd, BM_CLICK, 0, 0);
-}
-
-TStaticText::TStaticText(TForm& owner)
-    : TControl(owner, MakeControl(owner, L"STATIC", SS_LEFT, 0)) {}
-
-void TStaticText::SetCaption(const std::string& caption) {
-    SetWindowTextW(Handle().Hwnd, Wide(caption).c_str());
-}
-std::string TStaticText::Caption() const {
-    return TextOf(Handle().Hwnd);
-}
-
-void TStaticText::SetAlignment(TAlignment alignment) {
-    HWND hwnd = Handle().Hwnd;
-    LONG style = GetWindowLongW(hwnd, GWL_STYLE) & ~LONG(SS_TYPEMASK);
-    style |= alignment == TAlignment::Center         ? SS_CENTER
-             : alignment == TAlignment::RightJustify ? SS_RIGHT
-                                                     : SS_LEFT;
-    SetWindowLongW(hwnd, GWL_STYLE, style);
-    InvalidateRect(hwnd, nullptr, TRUE);
-}
-
-void TStaticText::SetColor(TColor color) {
-    Handle().Background = color;
-    Handle().OwnBackground = true;
-    InvalidateRect(Handle().Hwnd, nullptr, TRUE);
-}
-
-TRichEdit::TRichEdit(TForm& owner)
-    : TControl(owner, MakeControl(owner, MSFTEDIT_CLASS, ES_MULTILINE | ES_AUTOVSCROLL, 0)) {}
-
-static void SetTextColour(HWND hwnd, TColor color) {
-    CHARFORMAT2W format{};
-    format.cbSize = sizeof format;
-    format.dwMask = CFM_COLOR;
-    format.crTextColor = ToWin(color);
-    SendMessageW(hwnd, EM_SETCHARFORMAT, SCF_ALL, LPARAM(&format));
-}
-
-void TRichEdit::SetLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += (i ? "\r\n" : "") + lines[i];
-    SetWindowTextW(Handle().Hwnd, Wide(text).c_str());
-    SetTextColour(Handle().Hwnd, Font().Color);
-}
-
-std::vector<std::string> TRichEdit::Lines() const {
-    std::vector<std::string> lines(1);
-    for (char c : TextOf(Handle().Hwnd)) {
-        if (c == '\r')
-            lines.emplace_back();
-        else if (c != '\n')
-            lines.back() += c;
+class TButtonPeer : public TChildWindow {
+  public:
+    TButtonPeer(TButton& button, Native::TFormPeer& form)
+        : TChildWindow(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), FButton(button) {}
+    void Command(WORD code) override {
+        if (code == BN_CLICKED)
+            Native::Events::Clicked(FButton);
     }
-    return lines;
+    // The corners around the button's face take the form's colour.
+    HBRUSH Colour(HDC dc) override {
+        SetTextColor(dc, ToWin(FFont.Color));
+        SetBkColor(dc, ToWin(FButton.Owner().Color()));
+        return BrushHandle(FButton.Owner().Color());
+    }
+    // Through the button itself, which ignores it while disabled or hidden.
+    void Click() override {
+        if (IsWindowEnabled(FHwnd) && (GetWindowLongW(FHwnd, GWL_STYLE) & WS_VISIBLE))
+            SendMessageW(FHwnd, BM_CLICK, 0, 0);
+    }
+
+  private:
+    TButton& FButton;
+};
+
+// Drawn by its peer, so that its window text can be the name screen readers read while it
+// shows its caption.
+class TStaticTextPeer : public TChildWindow {
+  public:
+    TStaticTextPeer(const TStaticText& text, Native::TFormPeer& form)
+        : TChildWindow(form, L"STATIC", SS_OWNERDRAW), FText(text) {}
+    void SetText(const std::string& caption) override {
+        if (!FNamed)
+            TChildWindow::SetText(caption);
+        Invalidate();
+    }
+    void SetAccessibleName(const std::string& name) override {
+        FNamed = true;
+        TChildWindow::SetText(name);
+    }
+    void SetColor(TColor) override { Invalidate(); }
+    void SetAlignment(TAlignment) override { Invalidate(); }
+    void DrawItem(const DRAWITEMSTRUCT& draw) override {
+        RECT area = draw.rcItem;
+        FillRect(draw.hDC, &area, BrushHandle(FText.Color()));
+        const HGDIOBJ previous = SelectObject(draw.hDC, FontHandle(FText.Font()));
+        SetBkMode(draw.hDC, TRANSPARENT);
+        SetTextColor(draw.hDC, ToWin(FText.Font().Color));
+        const UINT align = FText.Alignment() == TAlignment::Center         ? DT_CENTER
+                           : FText.Alignment() == TAlignment::RightJustify ? DT_RIGHT
+                                                                           : DT_LEFT;
+        const std::wstring caption = Wide(FText.Caption());
+        DrawTextW(draw.hDC, caption.c_str(), int(caption.size()), &area,
+                  align | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+        SelectObject(draw.hDC, previous);
+    }
+
+  private:
+    const TStaticText& FText;
+    bool FNamed = false;
+};
+
+// Lines end in "\r" or "\r\n" in the box and in '\n' outside it.
+std::string PlainLines(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r')
+            out += text[i];
+        else if (i + 1 >= text.size() || text[i + 1] != '\n')
+            out += '\n';
+    }
+    return out;
 }
 
-void TRichEdit::SetReadOnly(bool readOnly) {
-    SendMessageW(Handle().Hwnd, EM_SETREADONLY, readOnly, 0);
-}
-bool TRichEdit::ReadOnly() const {
-    return GetWindowLongW(Handle().Hwnd, GWL_STYLE) & ES_READONLY;
-}
-
-void TRichEdit::SetTabStop(bool tabStop) {
-    HWND hwnd = Handle().Hwnd;
-    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
-    SetWindowLongW(hwnd, GWL_STYLE, tabStop ? style | WS_TABSTOP : style & ~LONG(WS_TABSTOP));
-}
-
-void TRichEdit::SetColor(TColor color) {
-    SendMessageW(Handle().Hwnd, EM_SETBKGNDCOLOR, 0, LPARAM(ToWin(color)));
-}
-
-int TRichEdit::SelectAll() {
-    HWND hwnd = Handle().Hwnd;
+class TRichEditPeer : public TChildWindow {
+  public:
+    TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form)
+        : TChildWindow(form, MSFTEDIT_CLASS, ES_MULTILINE | ES_AUTOVSCROLL), FEdit(edit) {
+        SendMessageW(FHwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
+    }
+    void Refresh() override {
+        SendMessageW(FHwnd, EM_SETREADONLY, FEdit.ReadOnly(), 0);
+        const LONG style = GetWindowLongW(FHwnd, GWL_STYLE);
+        SetWindowLongW(FHwnd, GWL_STYLE,
+                       FEdit.TabStop() ? style | WS_TABSTOP : style & ~LONG(WS_TABSTOP));
+    }
+    void SetFont(const TFont& font) override {
+        TChildWindow::SetFont(font);
+        SetTextColour();
+    }
+    void SetText(const std::string& text) override {
+        std::string lines;
+        for (char c : text)
+            lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        FSetting = true;
+        SetWindowTextW(FHwnd, Wide(lines).c_str());
+        FSetting = false;
+        SetTextColour();
+    }
+    void SetColor(TColor color) override {
+        SendMessageW(FHwnd, EM_SETBKGNDCOLOR, 0, LPARAM(ToWin(color)));
+    }
+    void Command(WORD code) override {
+        if (code == EN_CHANGE && !FSetting)
+            Native::Events::TextEdited(FEdit, PlainLines(WindowText(FHwnd)));
+    }
     // A user selects with the mouse or the keyboard, neither of which reaches a disabled box.
-    if (!IsWindowEnabled(hwnd))
-        return 0;
-    SendMessageW(hwnd, EM_SETSEL, 0, -1);
-    CHARRANGE range{};
-    SendMessageW(hwnd, EM_EXGETSEL, 0, LPARAM(&range));
-    return range.cpMax - range.cpMin;
+    int SelectAll() override {
+        if (!IsWindowEnabled(FHwnd))
+            return 0;
+        SendMessageW(FHwnd, EM_SETSEL, 0, -1);
+        CHARRANGE range{};
+        SendMessageW(FHwnd, EM_EXGETSEL, 0, LPARAM(&range));
+        return int(range.cpMax - range.cpMin);
+    }
+
+  private:
+    void SetTextColour() {
+        CHARFORMAT2W format{};
+        format.cbSize = sizeof format;
+        format.dwMask = CFM_COLOR;
+        format.crTextColor = ToWin(FFont.Color);
+        SendMessageW(FHwnd, EM_SETCHARFORMAT, SCF_ALL, LPARAM(&format));
+    }
+    TRichEdit& FEdit;
+    bool FSetting = false;
+};
+
+} // namespace
+
+} // namespace Tk::Win32
+
+namespace Tk::Native {
+
+std::unique_ptr<TControlPeer> MakeButtonPeer(TButton& button, TFormPeer& form) {
+    return std::make_unique<Win32::TButtonPeer>(button, form);
 }
 
-} // namespace Tk
+std::unique_ptr<TControlPeer> MakeStaticTextPeer(TStaticText& text, TFormPeer& form) {
+    return std::make_unique<Win32::TStaticTextPeer>(text, form);
+}
+
+std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form) {
+    return std::make_unique<Win32::TRichEditPeer>(edit, form);
+}
+
+} // namespace Tk::Native

@@ -1,10 +1,12 @@
-// Text conversion, fonts, brushes and icons for the Win32 backend.
-#include "Native.h"
+// Text conversion, brushes, icons, window classes and the surface shown on a device context.
+#include "Win32.h"
+#include "toolkit/Surface.h"
 
+#include <algorithm>
 #include <map>
-#include <tuple>
+#include <vector>
 
-namespace Tk {
+namespace Tk::Win32 {
 
 std::wstring Wide(const std::string& utf8) {
     if (utf8.empty())
@@ -25,22 +27,10 @@ std::string Utf8(const std::wstring& wide) {
     return out;
 }
 
-HFONT FontHandle(const TFont& font) {
-    using TKey = std::tuple<std::string, int, bool, bool, bool>;
-    static std::map<TKey, HFONT> fonts;
-    const bool russian = font.Charset == TFontCharset::Russian;
-    const TKey key{font.Name, font.Height, font.Bold, font.Italic, russian};
-    if (const auto it = fonts.find(key); it != fonts.end())
-        return it->second;
-    // Courier faces are found by pitch and family as well as by name.
-    const bool mono = font.Name.rfind("Courier", 0) == 0;
-    const HFONT handle = CreateFontW(
-        -font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE, FALSE,
-        BYTE(russian ? RUSSIAN_CHARSET : DEFAULT_CHARSET), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-        DEFAULT_QUALITY, BYTE(mono ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE),
-        Wide(font.Name).c_str());
-    fonts.emplace(key, handle);
-    return handle;
+std::string WindowText(HWND hwnd) {
+    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
+    return Utf8(text);
 }
 
 HBRUSH BrushHandle(TColor color) {
@@ -69,15 +59,13 @@ HICON MakeIcon(const TBitmap& bitmap) {
                                      &bits, nullptr, 0);
     ReleaseDC(nullptr, screen);
     auto* pixels = static_cast<std::uint32_t*>(bits);
-    std::vector<std::uint8_t> mask(std::size_t((bitmap.Width + 15) / 16 * 2) * bitmap.Height, 0);
     const int stride = (bitmap.Width + 15) / 16 * 2;
+    std::vector<std::uint8_t> mask(std::size_t(stride) * std::size_t(bitmap.Height), 0);
     for (int y = 0; y < bitmap.Height; ++y)
         for (int x = 0; x < bitmap.Width; ++x) {
             const TColor c = bitmap.At(x, y);
             const bool clear = c == bitmap.Transparent;
-            pixels[y * bitmap.Width + x] =
-                clear ? 0u
-                      : 0xFF000000u | (std::uint32_t(c.R) << 16) | (std::uint32_t(c.G) << 8) | c.B;
+            pixels[y * bitmap.Width + x] = clear ? 0u : PixelWord(c);
             if (clear)
                 mask[std::size_t(y * stride + x / 8)] |= std::uint8_t(0x80 >> (x % 8));
         }
@@ -89,4 +77,42 @@ HICON MakeIcon(const TBitmap& bitmap) {
     return icon;
 }
 
-} // namespace Tk
+HINSTANCE Instance() {
+    return GetModuleHandleW(nullptr);
+}
+
+const wchar_t* WindowClass(const wchar_t* name, WNDPROC proc, UINT style) {
+    WNDCLASSEXW window{};
+    if (GetClassInfoExW(Instance(), name, &window))
+        return name;
+    window.cbSize = sizeof window;
+    window.style = style;
+    window.lpfnWndProc = proc;
+    window.hInstance = Instance();
+    window.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window.lpszClassName = name;
+    return RegisterClassExW(&window) ? name : nullptr;
+}
+
+// The surface is a top-down 32-bit DIB already; only its rows in the area are handed over,
+// so that the rows' order never matters.
+void ShowSurface(HDC dc, const TSurface& surface, const RECT& area, int x, int y) {
+    const int left = std::max<int>(area.left, 0), top = std::max<int>(area.top, 0);
+    const int right = std::min<int>(area.right, surface.Width());
+    const int bottom = std::min<int>(area.bottom, surface.Height());
+    if (left >= right || top >= bottom)
+        return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = surface.Width();
+    info.bmiHeader.biHeight = -(bottom - top);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const std::uint32_t* rows = surface.Bits() + std::size_t(top) * std::size_t(surface.Width());
+    SetDIBitsToDevice(dc, x + left - area.left, y + top - area.top, DWORD(right - left),
+                      DWORD(bottom - top), left, 0, 0, UINT(bottom - top), rows, &info,
+                      DIB_RGB_COLORS);
+}
+
+} // namespace Tk::Win32

@@ -1,0 +1,106 @@
+// What every control's child window does alike on Win32.
+#include "Keys.h"
+#include "Win32.h"
+
+namespace Tk::Win32 {
+
+namespace {
+
+// Control ids fit the word that keyboard navigation hands them in, above the menu's.
+int NextId() {
+    static int count = 0;
+    return 1000 + count++ % 60000;
+}
+
+} // namespace
+
+TChildWindow::TChildWindow(Native::TFormPeer& form, const wchar_t* windowClass, DWORD style,
+                           DWORD exStyle)
+    : FForm(FormWindow(form)) {
+    FHwnd = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | style, 0, 0, 10, 10, FForm,
+                            HMENU(INT_PTR(NextId())), Instance(), nullptr);
+    SetWindowLongPtrW(FHwnd, GWLP_USERDATA, LONG_PTR(this));
+}
+
+TChildWindow::~TChildWindow() {
+    SetWindowLongPtrW(FHwnd, GWLP_USERDATA, 0);
+    if (GetFocus() == FHwnd)
+        ::SetFocus(FForm); // the keyboard stays with the form
+    DestroyWindow(FHwnd);
+}
+
+TChildWindow* TChildWindow::Of(HWND hwnd) {
+    if (!hwnd || !IsWindow(hwnd) || !GetParent(hwnd) || !FormOfWindow(hwnd))
+        return nullptr;
+    return reinterpret_cast<TChildWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+void TChildWindow::SetBounds(const TRect& bounds) {
+    MoveWindow(FHwnd, bounds.Left, bounds.Top, bounds.Right - bounds.Left,
+               bounds.Bottom - bounds.Top, TRUE);
+}
+
+void TChildWindow::SetVisible(bool visible) {
+    ShowWindow(FHwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+// A disabled window that keeps the focus leaves the keyboard dead: the focus goes on first.
+void TChildWindow::SetEnabled(bool enabled) {
+    if (!enabled && GetFocus() == FHwnd) {
+        HWND next = GetNextDlgTabItem(FForm, FHwnd, FALSE);
+        ::SetFocus(next && next != FHwnd ? next : FForm);
+    }
+    EnableWindow(FHwnd, enabled);
+}
+
+void TChildWindow::SetFont(const TFont& font) {
+    FFont = font;
+    SendMessageW(FHwnd, WM_SETFONT, WPARAM(FontHandle(font)), TRUE);
+}
+
+void TChildWindow::SetText(const std::string& utf8) {
+    SetWindowTextW(FHwnd, Wide(utf8).c_str());
+}
+
+void TChildWindow::Invalidate() {
+    InvalidateRect(FHwnd, nullptr, TRUE);
+}
+
+void TChildWindow::SetFocus() {
+    ::SetFocus(FHwnd);
+}
+
+bool TChildWindow::Focused() const {
+    return GetFocus() == FHwnd;
+}
+
+// The system gives a disabled window no keys: they go to its form then.
+HWND TChildWindow::KeyTarget() const {
+    return IsWindowEnabled(FHwnd) ? FHwnd : FForm;
+}
+
+// Posted as the system posts them, through the message loop and its keyboard navigation;
+// a repeat carries the bit that says the key was already down.
+void TChildWindow::PressKey(TKey key, bool repeat) {
+    HWND target = KeyTarget();
+    const LPARAM down = 1 | (repeat ? LPARAM(1) << 30 : 0);
+    const UINT vk = VirtualKey(key);
+    PostMessageW(target, WM_KEYDOWN, vk, down);
+    if (key == TKey::Space || key == TKey::Enter || key == TKey::Backspace)
+        PostMessageW(target, WM_CHAR,
+                     key == TKey::Space   ? L' '
+                     : key == TKey::Enter ? L'\r'
+                                          : L'\b',
+                     down);
+    PostMessageW(target, WM_KEYUP, vk, LPARAM(0xC0000001));
+    Native::ProcessEvents();
+}
+
+void TChildWindow::TypeText(const std::string& utf8) {
+    HWND target = KeyTarget();
+    for (wchar_t c : Wide(utf8))
+        PostMessageW(target, WM_CHAR, c, 1);
+    Native::ProcessEvents();
+}
+
+} // namespace Tk::Win32

@@ -1,0 +1,332 @@
+#include "Form.h"
+#include "toolkit/Surface.h"
+
+namespace Tk::Win32 {
+
+namespace {
+
+constexpr DWORD FixedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD SizeableStyle = FixedStyle | WS_THICKFRAME;
+constexpr UINT WM_RESTACK = WM_APP + 1;
+
+const wchar_t* const FormClassName = L"TkForm";
+
+BOOL CALLBACK RaiseTopmost(HWND hwnd, LPARAM) {
+    constexpr UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    if (IsWindowVisible(hwnd) && (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+        SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+        SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, flags);
+    }
+    return TRUE;
+}
+
+// Enter presses the focused button: keyboard navigation asks the form for its default one.
+LRESULT DefaultButton(HWND form) {
+    HWND focus = GetFocus();
+    if (!focus || GetParent(focus) != form ||
+        !(SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        return 0;
+    return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+}
+
+void SetIcons(HWND hwnd, HICON icon) {
+    SendMessageW(hwnd, WM_SETICON, ICON_BIG, LPARAM(icon));
+    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, LPARAM(icon));
+}
+
+} // namespace
+
+TFormWindow::TFormWindow(TForm& form) : FForm(form) {
+    const wchar_t* name = WindowClass(FormClassName, Proc, CS_DBLCLKS);
+    FHwnd = CreateWindowExW(0, name, L"", FixedStyle, CW_USEDEFAULT, CW_USEDEFAULT, 200, 100,
+                            ApplicationWindow(), nullptr, Instance(), this);
+}
+
+TFormWindow::~TFormWindow() {
+    SetWindowLongPtrW(FHwnd, GWLP_USERDATA, 0); // no messages reach the form from here on
+    ::SetMenu(FHwnd, nullptr);
+    DestroyWindow(FHwnd);
+    if (FIcon)
+        DestroyIcon(FIcon);
+}
+
+TFormWindow* TFormWindow::Of(HWND hwnd) {
+    wchar_t name[16] = {};
+    if (!hwnd || !GetClassNameW(hwnd, name, 16) || lstrcmpW(name, FormClassName) != 0)
+        return nullptr;
+    return reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+TForm* FormOfWindow(HWND hwnd) {
+    TFormWindow* window = hwnd ? TFormWindow::Of(GetAncestor(hwnd, GA_ROOT)) : nullptr;
+    return window ? &window->Form() : nullptr;
+}
+
+HWND FormWindow(Native::TFormPeer& form) {
+    return static_cast<TFormWindow&>(form).Hwnd();
+}
+
+const TSurface& SurfaceOf(Native::TFormPeer& form) {
+    return Native::Events::Surface(static_cast<TFormWindow&>(form).Form());
+}
+
+LRESULT CALLBACK TFormWindow::Proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(l);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(create->lpCreateParams));
+    }
+    auto* window = reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!window)
+        return DefWindowProcW(hwnd, message, w, l);
+    if (message == WM_NCCREATE)
+        window->FHwnd = hwnd;
+    return window->Handle(message, w, l);
+}
+
+// A child's notifications go to the child's own peer, whatever kind of control it is.
+LRESULT TFormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_COMMAND:
+        if (TChildWindow* child = TChildWindow::Of(HWND(l)))
+            child->Command(HIWORD(w));
+        else if (!l && LOWORD(w) >= TMenuBar::FirstCommand)
+            Native::Events::MenuChosen(FForm, int(LOWORD(w) - TMenuBar::FirstCommand));
+        return 0;
+    case DM_GETDEFID:
+        return DefaultButton(FHwnd);
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+        if (TChildWindow* child = TChildWindow::Of(HWND(l)))
+            if (HBRUSH brush = child->Colour(HDC(w)))
+                return LRESULT(brush);
+        break;
+    case WM_MEASUREITEM:
+        if (TMenuBar::Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(l)))
+            return TRUE;
+        break;
+    case WM_DRAWITEM: {
+        const auto& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+        if (TMenuBar::Draw(draw))
+            return TRUE;
+        if (TChildWindow* child = TChildWindow::Of(draw.hwndItem)) {
+            child->DrawItem(draw);
+            return TRUE;
+        }
+        break;
+    }
+    case WM_SIZE:
+        Sized(w, LOWORD(l), HIWORD(l));
+        break;
+    case WM_ACTIVATE:
+        // Wine's X11 driver can stack a clicked window over the topmost ones on the screen
+        // while its own order is right; placing them anew puts them back on top.
+        if (LOWORD(w) != WA_INACTIVE && !FOnTop)
+            PostMessageW(FHwnd, WM_RESTACK, 0, 0); // once the activation is done
+        break;
+    case WM_RESTACK:
+        EnumThreadWindows(GetCurrentThreadId(), RaiseTopmost, 0);
+        return 0;
+    case WM_CLOSE:
+        // The form decides; it may let this window go, so nothing of it is used after.
+        Native::Events::CloseRequested(FForm);
+        return 0;
+    }
+    return DefWindowProcW(FHwnd, message, w, l);
+}
+
+void TFormWindow::Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(FHwnd, &paint);
+    ShowSurface(dc, Native::Events::Surface(FForm), paint.rcPaint, paint.rcPaint.left,
+                paint.rcPaint.top);
+    EndPaint(FHwnd, &paint);
+}
+
+// A user's resize of a sizeable form; our own resizes and minimizing are not told.
+void TFormWindow::Sized(WPARAM kind, int width, int height) {
+    if (FSizing || !FSizeable || kind == SIZE_MINIMIZED || !IsWindowVisible(FHwnd) ||
+        (width == FClientWidth && height == FClientHeight))
+        return;
+    FClientWidth = width;
+    FClientHeight = height;
+    Native::Events::Resized(FForm, width, height);
+}
+
+void TFormWindow::SetCaption(const std::string& caption) {
+    SetWindowTextW(FHwnd, Wide(caption).c_str());
+}
+
+void TFormWindow::SetSizeable(bool sizeable) {
+    FSizeable = sizeable;
+    SetWindowLongW(FHwnd, GWL_STYLE, LONG(sizeable ? SizeableStyle : FixedStyle));
+    FSizing = true;
+    SetWindowPos(FHwnd, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    FSizing = false;
+    if (FClientWidth || FClientHeight)
+        SetClientSize(FClientWidth, FClientHeight);
+}
+
+void TFormWindow::SetStayOnTop(bool onTop) {
+    FOnTop = onTop;
+    SetWindowPos(FHwnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// Layered only while not wholly opaque.
+void TFormWindow::SetOpacity(int alpha) {
+    const LONG style = GetWindowLongW(FHwnd, GWL_EXSTYLE);
+    if (alpha >= 255) {
+        if (style & WS_EX_LAYERED)
+            SetWindowLongW(FHwnd, GWL_EXSTYLE, style & ~LONG(WS_EX_LAYERED));
+        return;
+    }
+    SetWindowLongW(FHwnd, GWL_EXSTYLE, style | WS_EX_LAYERED);
+    SetLayeredWindowAttributes(FHwnd, 0, BYTE(alpha), LWA_ALPHA);
+}
+
+void TFormWindow::SetIcon(const TBitmap& icon) {
+    HICON old = FIcon;
+    FIcon = MakeIcon(icon);
+    SetIcons(FHwnd, FIcon);
+    if (old)
+        DestroyIcon(old);
+}
+
+void TFormWindow::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
+    ::SetMenu(FHwnd, nullptr);
+    ::SetMenu(FHwnd, FMenu.Make(entries));
+    if (FClientWidth || FClientHeight)
+        SetClientSize(FClientWidth, FClientHeight); // the bar takes its height from the frame
+}
+
+void TFormWindow::SetClientSize(int width, int height) {
+    FClientWidth = width;
+    FClientHeight = height;
+    const DWORD style = DWORD(GetWindowLongW(FHwnd, GWL_STYLE));
+    const DWORD exStyle = DWORD(GetWindowLongW(FHwnd, GWL_EXSTYLE));
+    RECT outer{0, 0, width, height};
+    AdjustWindowRectEx(&outer, style, FMenu.Handle() != nullptr, exStyle);
+    constexpr UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    FSizing = true;
+    SetWindowPos(FHwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top, flags);
+    // A menu bar that wraps onto more lines takes more height than the estimate.
+    RECT client;
+    GetClientRect(FHwnd, &client);
+    if (client.bottom != height || client.right != width)
+        SetWindowPos(FHwnd, nullptr, 0, 0, outer.right - outer.left + width - client.right,
+                     outer.bottom - outer.top + height - client.bottom, flags);
+    FSizing = false;
+}
+
+TRect TFormWindow::Frame() const {
+    RECT r;
+    GetWindowRect(FHwnd, &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// Win32 knows the frame at once: the window's rectangle around its client area.
+bool TFormWindow::FrameExtents(TRect& extents) const {
+    RECT outer, client;
+    GetWindowRect(FHwnd, &outer);
+    GetClientRect(FHwnd, &client);
+    MapWindowPoints(FHwnd, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    extents = {client.left - outer.left, client.top - outer.top, outer.right - client.right,
+               outer.bottom - client.bottom};
+    return true;
+}
+
+void TFormWindow::MoveFrameTo(int left, int top) {
+    SetWindowPos(FHwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TFormWindow::Show() {
+    ShowWindow(FHwnd, SW_SHOW);
+    SetWindowPos(FHwnd, FOnTop ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(FHwnd);
+}
+
+void TFormWindow::Hide() {
+    ShowWindow(FHwnd, SW_HIDE);
+}
+
+bool TFormWindow::Visible() const {
+    return IsWindowVisible(FHwnd);
+}
+
+void TFormWindow::Activate() {
+    SetForegroundWindow(FHwnd);
+    SetActiveWindow(FHwnd);
+}
+
+bool TFormWindow::Active() const {
+    return GetActiveWindow() == FHwnd;
+}
+
+// As F10 does: the menu bar's keyboard mode, its first entry lit.
+void TFormWindow::OpenMenu() {
+    if (FMenu.Handle())
+        PostMessageW(FHwnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
+}
+
+bool TFormWindow::StaysOnTop() const {
+    return GetWindowLongW(FHwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
+}
+
+// Controls painted over the surface (labels) show it again there too.
+void TFormWindow::InvalidateSurface(const TRect& area) {
+    const RECT r{area.Left, area.Top, area.Right, area.Bottom};
+    RedrawWindow(FHwnd, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void TFormWindow::Repaint() {
+    RedrawWindow(FHwnd, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// What the window shows, children included: read through a device context that does not
+// leave them out.
+TBitmap TFormWindow::Snapshot() const {
+    RedrawWindow(FHwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT client;
+    GetClientRect(FHwnd, &client);
+    const int width = client.right, height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC window = GetDCEx(FHwnd, nullptr, DCX_CACHE);
+    HDC memory = CreateCompatibleDC(window);
+    void* bits = nullptr;
+    HBITMAP copy = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, copy);
+    BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
+    GdiFlush();
+    TBitmap bitmap(width, height);
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[y * width + x];
+            bitmap.At(x, y) = TColor{std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
+        }
+    SelectObject(memory, previous);
+    DeleteObject(copy);
+    DeleteDC(memory);
+    ReleaseDC(FHwnd, window);
+    return bitmap;
+}
+
+} // namespace Tk::Win32
+
+std::unique_ptr<Tk::Native::TFormPeer> Tk::Native::MakeFormPeer(TForm& form) {
+    return std::make_unique<Win32::TFormWindow>(form);
+}

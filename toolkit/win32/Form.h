@@ -1,0 +1,54 @@
+// A form's native window on Win32: a top-level window owned by the application window,
+// whose client area shows the form's surface beneath the child controls.
+#pragma once
+
+#include "MenuBar.h"
+#include "Win32.h"
+
+namespace Tk::Win32 {
+
+class TFormWindow : public Native::TFormPeer {
+  public:
+    explicit TFormWindow(TForm& form);
+    ~TFormWindow() override;
+    static TFormWindow* Of(HWND hwnd);
+    HWND Hwnd() const { return FHwnd; }
+    TForm& Form() const { return FForm; }
+
+    void SetCaption(const std::string& caption) override;
+    void SetSizeable(bool sizeable) override;
+    void SetStayOnTop(bool onTop) override;
+    void SetOpacity(int alpha) override;
+    void SetIcon(const TBitmap& icon) override;
+    void SetMenu(const std::vector<Native::TMenuEntry>& entries) override;
+    void SetClientSize(int width, int height) override;
+    TRect Frame() const override;
+    bool FrameExtents(TRect& extents) const override;
+    void MoveFrameTo(int left, int top) override;
+    void Show() override;
+    void Hide() override;
+    bool Visible() const override;
+    void Activate() override;
+    bool Active() const override;
+    void OpenMenu() override;
+    bool StaysOnTop() const override;
+    void InvalidateSurface(const TRect& area) override;
+    void Repaint() override;
+    TBitmap Snapshot() const override;
+
+  private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
+    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    void Paint();
+    void Sized(WPARAM kind, int width, int height);
+    TForm& FForm;
+    HWND FHwnd = nullptr;
+    TMenuBar FMenu;
+    HICON FIcon = nullptr;
+    int FClientWidth = 0, FClientHeight = 0;
+    bool FSizeable = false;
+    bool FOnTop = false;
+    bool FSizing = false; // our own resize under way, not the user's
+};
+
+} // namespace Tk::Win32

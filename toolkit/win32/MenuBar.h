@@ -1,0 +1,40 @@
+// A form's menu bar: owner-drawn items, so that the bar and its drop-downs show icons.
+#pragma once
+
+#include "Win32.h"
+
+#include <memory>
+#include <vector>
+
+namespace Tk::Win32 {
+
+class TMenuBar {
+  public:
+    // Menu commands start above the ids keyboard navigation sends (IDOK, IDCANCEL).
+    static constexpr UINT FirstCommand = 100;
+
+    TMenuBar() = default;
+    TMenuBar(const TMenuBar&) = delete;
+    TMenuBar& operator=(const TMenuBar&) = delete;
+    ~TMenuBar();
+    // The bar for the entries; null for none. The bar made before goes.
+    HMENU Make(const std::vector<Native::TMenuEntry>& entries);
+    HMENU Handle() const { return FMenu; }
+
+    static bool Measure(MEASUREITEMSTRUCT& measure);
+    static bool Draw(const DRAWITEMSTRUCT& draw);
+
+  private:
+    // What an owner-drawn item shows.
+    struct TItem {
+        std::wstring Caption;
+        std::wstring Shortcut;
+        HICON Icon = nullptr;
+        bool OnBar = false;
+    };
+    void Clear();
+    HMENU FMenu = nullptr;
+    std::vector<std::unique_ptr<TItem>> FItems;
+};
+
+} // namespace Tk::Win32

@@ -1,0 +1,87 @@
+// What the Win32 backend's files share. Private to toolkit/win32.
+#pragma once
+
+#include "native/Native.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <string>
+
+namespace Tk::Win32 {
+
+std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
+std::string WindowText(HWND hwnd);
+inline COLORREF ToWin(TColor c) {
+    return RGB(c.R, c.G, c.B);
+}
+
+// One font handle per distinct font, kept for the life of the program; its face is the
+// first of the named one and its stand-ins that is installed with the letters asked for.
+HFONT FontHandle(const TFont& font);
+// One solid brush per colour, kept likewise.
+HBRUSH BrushHandle(TColor color);
+// An icon made from a bitmap, its transparent colour left out.
+HICON MakeIcon(const TBitmap& bitmap);
+
+HINSTANCE Instance();
+// Registers a window class the first time it is asked for.
+const wchar_t* WindowClass(const wchar_t* name, WNDPROC proc, UINT style);
+// The hidden window that owns every form and stands for the program on the taskbar.
+HWND ApplicationWindow();
+// The form a window of ours belongs to, itself or through its parents; null for others.
+TForm* FormOfWindow(HWND hwnd);
+
+// Shows the rectangle of a form's surface on a device context at (x, y).
+void ShowSurface(HDC dc, const TSurface& surface, const RECT& area, int x, int y);
+
+// A child window of a form: the form hands each one the notifications it sends, so that
+// every kind of control answers its own (found through the window's GWLP_USERDATA).
+class TChildWindow : public Native::TControlPeer {
+  public:
+    TChildWindow(Native::TFormPeer& form, const wchar_t* windowClass, DWORD style,
+                 DWORD exStyle = 0);
+    ~TChildWindow() override;
+    static TChildWindow* Of(HWND hwnd);
+    HWND Hwnd() const { return FHwnd; }
+
+    // WM_COMMAND from the window, by its notification code.
+    virtual void Command(WORD) {}
+    // WM_CTLCOLOR*: the brush to paint with, having set the colours on the DC; 0 for the
+    // system's own.
+    virtual HBRUSH Colour(HDC) { return nullptr; }
+    // WM_DRAWITEM for an owner-drawn window.
+    virtual void DrawItem(const DRAWITEMSTRUCT&) {}
+
+    void SetBounds(const TRect& bounds) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void SetFont(const TFont& font) override;
+    void SetText(const std::string& utf8) override;
+    void SetColor(TColor) override {}
+    void SetAlignment(TAlignment) override {}
+    void SetAccessibleName(const std::string&) override {}
+    void Invalidate() override;
+    void SetFocus() override;
+    bool Focused() const override;
+    void Click() override {}
+    void PressKey(TKey key, bool repeat) override;
+    void TypeText(const std::string& utf8) override;
+    int SelectAll() override { return 0; }
+
+  protected:
+    // The window keys go to: the control, or its form while the control cannot take them.
+    HWND KeyTarget() const;
+    HWND FHwnd;
+    HWND FForm;
+    TFont FFont;
+};
+
+// The form's window of a form peer.
+HWND FormWindow(Native::TFormPeer& form);
+const TSurface& SurfaceOf(Native::TFormPeer& form);
+
+} // namespace Tk::Win32
