@@ -8,6 +8,7 @@ import sys
 import time
 
 import browser
+from selenium.webdriver.common.keys import Keys
 
 MAIN, ABOUT, RULES = "Игра БУКВАРЕЯ", "О программе БУКВАРЕЯ", "Правила игры"
 ALPHABET = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
@@ -229,6 +230,13 @@ def play(page, server):
     game.press_by_mouse("а")
     page.screenshot(os.path.join(OUT, "windows.png"))
     assert page.console_errors() == [], page.console_errors()
+
+    # F10 opens the first drop-down with the focus on its first item; Escape closes it.
+    game.click(game.form(MAIN) + " .tk-static")
+    page.keys(Keys.F10)
+    assert page.js("return document.activeElement.textContent;") == "Новая игра"
+    page.keys(Keys.ESCAPE)
+    assert page.js("return [...document.querySelectorAll('.tk-menu')].every(m => m.hidden);")
 
     game.menu("Выход")
     page.wait_state("ended")

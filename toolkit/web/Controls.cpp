@@ -1,8 +1,8 @@
 // Controls on the page: buttons, labels, static text and the text box as DOM elements, so that
 // the browser gives them focus, keys and accessibility.
 #include "Web.h"
-#include "toolkit/Forms.h"
 #include "toolkit/ExtCtrls.h"
+#include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"
 
 namespace Tk::WebBackend {

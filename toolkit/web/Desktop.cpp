@@ -49,6 +49,7 @@ EM_JS(void, js_form_color, (int id, int c), { TkDesktop.formColor(id, c); });
 EM_JS(void, js_form_alpha, (int id, int a), { TkDesktop.formAlpha(id, a); });
 EM_JS(void, js_form_show, (int id), { TkDesktop.formShow(id); });
 EM_JS(void, js_form_hide, (int id), { TkDesktop.formHide(id); });
+EM_JS(void, js_form_open_menu, (int id), { TkDesktop.formOpenMenu(id); });
 EM_JS(void, js_form_move, (int id, int l, int t), { TkDesktop.formMove(id, l, t); });
 EM_JS(int, js_form_visible, (int id), { return TkDesktop.formVisible(id); });
 EM_JS(void, js_form_focus, (int id), { TkDesktop.formFocus(id); });
@@ -120,6 +121,9 @@ void WorkArea(int& width, int& height) {
 void MeasureText(const std::string& fontName, int px, bool bold, bool italic,
                  const std::string& utf8, int metrics[6]) {
     js_measure_text(fontName.c_str(), px, bold, italic, utf8.c_str(), metrics);
+}
+void FormOpenMenu(int id) {
+    js_form_open_menu(id);
 }
 void FormMove(int id, int left, int top) {
     js_form_move(id, left, top);

@@ -55,6 +55,7 @@ void FormAlpha(int id, int alpha);
 void FormShow(int id);
 void FormHide(int id);
 void FormMove(int id, int left, int top);
+void FormOpenMenu(int id);
 bool FormVisible(int id);
 void FormFocus(int id);
 bool FormActive(int id);

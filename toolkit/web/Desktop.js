@@ -8,7 +8,7 @@ var TkDesktop = (function () {
                        Key: 8, Paint: 9};
     // Keys the program knows by name, in the C++ side's order.
     const Keys = ["", " ", "Enter", "Tab", "Backspace", "Delete", "Escape", "F1", "F2",
-                  "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"];
+                  "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "F10"];
     const OnTopLayer = 100000;
     // The frame's parts are of fixed size (page.css), so that sizes are known without a layout.
     const Border = 3, Caption = 20, MenuBar = 22;
@@ -455,6 +455,15 @@ var TkDesktop = (function () {
             s.justifyContent = {left: "flex-start", center: "center", right: "flex-end"}[align];
         },
         formMove(id, left, top) { place(forms.get(id), left, top); },
+        // Opens the menu bar's first entry with the focus on its first item, as F10 does.
+        formOpenMenu(id) {
+            const first = forms.get(id).menu.firstElementChild;
+            const item = first && [...items.values()].find(i => i.e === first);
+            if (item && item.list.childElementCount) {
+                openItem(item);
+                item.list.firstElementChild.focus();
+            }
+        },
         controlFocus(id) { focusControl(controls.get(id)); },
         controlFocused(id) { return document.activeElement === controls.get(id).e; },
         destroyControl(id) {

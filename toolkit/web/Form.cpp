@@ -11,7 +11,7 @@ namespace {
 // Keys by their number on the page, in the order of TKey.
 constexpr TKey KeyOrder[] = {TKey::None,   TKey::Space,  TKey::Enter, TKey::Tab, TKey::Backspace,
                              TKey::Delete, TKey::Escape, TKey::F1,    TKey::F2,  TKey::Left,
-                             TKey::Right,  TKey::Up,     TKey::Down};
+                             TKey::Right,  TKey::Up,     TKey::Down,  TKey::F10};
 
 class TFormPeer : public Native::TFormPeer, public TFormEvents {
   public:
@@ -61,6 +61,7 @@ class TFormPeer : public Native::TFormPeer, public TFormEvents {
     bool Visible() const override { return Web::FormVisible(FId); }
     void Activate() override { Web::FormFocus(FId); }
     bool Active() const override { return Web::FormActive(FId); }
+    void OpenMenu() override { Web::FormOpenMenu(FId); }
     bool StaysOnTop() const override { return FOnTop; }
     void InvalidateSurface(const TRect&) override { Web::FormSchedulePaint(FId); }
     void Repaint() override { Paint(); }
