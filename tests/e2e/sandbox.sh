@@ -14,7 +14,9 @@ setxkbmap us
 TRACE="$OUT/strace.txt"
 # A desktop session's runtime folder; without one Qt would make /tmp/runtime-$USER.
 rm -rf "$OUT/runtime" && mkdir -m 700 "$OUT/runtime"
-env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$OUT/runtime" strace -f -qq -o "$TRACE" \
+# LeakSanitizer cannot run under ptrace; the sanitizer build's other checks still do.
+env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$OUT/runtime" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o "$TRACE" \
     -e trace=execve,connect,open,openat,creat,mkdir,rename,unlink "$@" >"$OUT/app.log" 2>&1 &
 APP_PID=$!
 wait_window "Игра БУКВАРЕЯ" >/dev/null || fail "the main window did not appear"
