@@ -44,3 +44,31 @@ if managed "$RULES"; then
     [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when shown again"
     echo "Rules kept its size $SIZED through a move and a hide and show"
 fi
+
+# Under Wine, which draws the frame itself: a user drags the bottom right corner, then the
+# title bar, then closes the window and opens it again.
+if ! managed "$RULES"; then
+    window_origin "$RULES"
+    xdotool mousemove $((WX + WW - 2)) $((WY + WH - 2)) mousedown 1 sleep 0.3 \
+        mousemove $((WX + WW + 60)) $((WY + WH + 50)) sleep 0.3 mouseup 1
+    sleep 0.5
+    window_origin "$RULES"
+    SIZED="${WW}x$WH"
+    [ "$WW" -gt 400 ] && [ "$WH" -gt 300 ] || fail "Rules not resized by its corner: $SIZED"
+    xdotool mousemove $((WX + 100)) $((WY + 10)) mousedown 1 sleep 0.3 \
+        mousemove $((WX + 20)) $((WY - 40)) sleep 0.3 mouseup 1
+    sleep 0.5
+    MOVED_X=$WX
+    window_origin "$RULES"
+    [ "$WX" != "$MOVED_X" ] || fail "Rules not moved by its title bar"
+    [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when moved"
+    close_box "$RULES"
+    menu "$MENU_HELP" 1 0.5 # Правила
+    wait_window "Правила игры" >/dev/null || fail "Rules did not reopen after the resize"
+    sleep 0.5
+    window_origin "$RULES"
+    [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when shown again"
+    shot "$OUT/rules-resized.png"
+    close_box "$RULES"
+    echo "Rules kept its size $SIZED through a move and a hide and show"
+fi
