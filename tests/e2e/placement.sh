@@ -45,20 +45,28 @@ if managed "$RULES"; then
     echo "Rules kept its size $SIZED through a move and a hide and show"
 fi
 
+# drag X Y DX DY: presses the left button at (X, Y) and moves by (DX, DY) in steps, as a
+# hand does; Wine's sizing and moving follow each step.
+drag() {
+    xdotool mousemove "$1" "$2" sleep 0.3 mousedown 1 sleep 0.3
+    for _ in 1 2 3 4 5 6; do
+        xdotool mousemove_relative -- $(($3 / 6)) $(($4 / 6)) sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+}
+
 # Under Wine, which draws the frame itself: a user drags the bottom right corner, then the
 # title bar, then closes the window and opens it again.
 if ! managed "$RULES"; then
+    menu "$MENU_HELP" 1 0.5 # Правила, brought above the main window
     window_origin "$RULES"
-    xdotool mousemove $((WX + WW - 2)) $((WY + WH - 2)) mousedown 1 sleep 0.3 \
-        mousemove $((WX + WW + 60)) $((WY + WH + 50)) sleep 0.3 mouseup 1
-    sleep 0.5
+    drag $((WX + WW - 2)) $((WY + WH - 2)) 60 48
     window_origin "$RULES"
     SIZED="${WW}x$WH"
-    [ "$WW" -gt 400 ] && [ "$WH" -gt 300 ] || fail "Rules not resized by its corner: $SIZED"
-    xdotool mousemove $((WX + 100)) $((WY + 10)) mousedown 1 sleep 0.3 \
-        mousemove $((WX + 20)) $((WY - 40)) sleep 0.3 mouseup 1
-    sleep 0.5
+    [ "$WW" -gt 390 ] && [ "$WH" -gt 310 ] || fail "Rules not resized by its corner: $SIZED"
     MOVED_X=$WX
+    drag $((WX + 100)) $((WY + 10)) -60 -36
     window_origin "$RULES"
     [ "$WX" != "$MOVED_X" ] || fail "Rules not moved by its title bar"
     [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when moved"
