@@ -14,7 +14,9 @@
 namespace {
 
 constexpr int ThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-constexpr int WindowsSizes[] = {16, 20, 24, 32, 40, 48, 64, 128, 256};
+// Up to 128 px: the .exe stays small (a 256 px picture, uncompressed, would double it), and
+// Windows scales the 128 px one for its largest views.
+constexpr int WindowsSizes[] = {16, 20, 24, 32, 40, 48, 64, 128};
 
 void Write(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());

@@ -44,3 +44,39 @@ if managed "$RULES"; then
     [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when shown again"
     echo "Rules kept its size $SIZED through a move and a hide and show"
 fi
+
+# drag X Y DX DY: presses the left button at (X, Y) and moves by (DX, DY) in steps, as a
+# hand does; Wine's sizing and moving follow each step.
+drag() {
+    xdotool mousemove "$1" "$2" sleep 0.3 mousedown 1 sleep 0.3
+    for _ in 1 2 3 4 5 6; do
+        xdotool mousemove_relative -- $(($3 / 6)) $(($4 / 6)) sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+}
+
+# Under Wine, which draws the frame itself: a user drags the bottom right corner, then the
+# title bar, then closes the window and opens it again.
+if ! managed "$RULES"; then
+    menu "$MENU_HELP" 1 0.5 # Правила, brought above the main window
+    window_origin "$RULES"
+    drag $((WX + WW - 2)) $((WY + WH - 2)) 60 48
+    window_origin "$RULES"
+    SIZED="${WW}x$WH"
+    [ "$WW" -gt 390 ] && [ "$WH" -gt 310 ] || fail "Rules not resized by its corner: $SIZED"
+    MOVED_X=$WX
+    drag $((WX + 100)) $((WY + 10)) -60 -36
+    window_origin "$RULES"
+    [ "$WX" != "$MOVED_X" ] || fail "Rules not moved by its title bar"
+    [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when moved"
+    close_box "$RULES"
+    menu "$MENU_HELP" 1 0.5 # Правила
+    wait_window "Правила игры" >/dev/null || fail "Rules did not reopen after the resize"
+    sleep 0.5
+    window_origin "$RULES"
+    [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when shown again"
+    shot "$OUT/rules-resized.png"
+    close_box "$RULES"
+    echo "Rules kept its size $SIZED through a move and a hide and show"
+fi

@@ -3,6 +3,7 @@
 #include "Win32.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace Tk::Win32 {
@@ -92,7 +93,8 @@ bool Initialize(int&, char**, std::string& error) {
                                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                                0, 0, 0, 0, nullptr, nullptr, Instance(), nullptr);
     if (!TheApplicationWindow) {
-        error = "cannot create windows (error " + std::to_string(GetLastError()) + ")";
+        error =
+            "cannot create the program's windows (error " + std::to_string(GetLastError()) + ")";
         return false;
     }
     if (TheIcon)
@@ -102,7 +104,7 @@ bool Initialize(int&, char**, std::string& error) {
 
 // A program without a console tells its start-up failure in a message box as well.
 void ShowError(const std::string& message) {
-    std::fprintf(stderr, "bukvareya: %s\n", message.c_str());
+    std::fputs(("bukvareya: " + message + "\n").c_str(), stderr);
     std::fflush(stderr);
     MessageBoxW(nullptr, Wide(message).c_str(), L"Букварея", MB_OK | MB_ICONERROR);
 }
@@ -186,3 +188,12 @@ void StopTimer(TTimerId id) {
 }
 
 } // namespace Tk::Native
+
+// Ends the program on an exception nothing caught. It stands in for the runtime's own handler,
+// which names the exception through a demangler that would make the program a tenth larger.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() {
+    std::fputs("bukvareya: internal error, the program ends\n", stderr);
+    std::abort();
+}
+} // namespace __gnu_cxx

@@ -77,10 +77,9 @@ std::wstring Resolve(const std::string& name, BYTE charset) {
         face = AnyFace(dc, charset, false);
     ReleaseDC(nullptr, dc);
     if (face.empty()) {
-        std::fprintf(stderr,
-                     "bukvareya: no font installed for \"%s\" or its stand-ins; "
-                     "its texts may show as empty boxes\n",
-                     name.c_str());
+        const std::string line = "bukvareya: no font installed for \"" + name +
+                                 "\" or its stand-ins; its texts may show as empty boxes\n";
+        std::fputs(line.c_str(), stderr);
         face = Wide(name);
     }
     return face;
