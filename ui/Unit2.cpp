@@ -37,5 +37,8 @@ TForm2::TForm2()
     Place(Label3, "Букварея", Script("Mistral", 24, true, Tk::clNavy), 59, 8, 172, 29);
     Place(Label2, "Программу написал", Script("Mistral", 24, false, Tk::clMaroon), 35, 36, 274, 29);
     Place(Label5, "Мастер Слов", Script("Mistral", 24, false, Tk::clMaroon), 99, 64, 112, 29);
-    Place(Label1, "2026", Script("Brush Script MT", 37, true, Tk::clNavy), 129, 93, 56, 46);
+    // Digits only: the year line asks for the face, not for a Cyrillic charset.
+    Tk::TFont year = Script("Brush Script MT", 37, true, Tk::clNavy);
+    year.Charset = Tk::TFontCharset::Default;
+    Place(Label1, "2026", year, 129, 93, 56, 46);
 }

@@ -20,11 +20,14 @@ QStringList Installed(const std::string& name) {
     for (const std::string& family : Native::FontFamilies(name))
         if (QFontDatabase::hasFamily(QtBackend::Text(family)))
             families << QtBackend::Text(family);
-    if (families.isEmpty())
+    static bool told = false; // once for the whole run
+    if (families.isEmpty() && !told) {
+        told = true;
         std::fprintf(stderr,
-                     "bukvareya: no font installed for \"%s\" or its stand-ins; "
-                     "its texts may show as empty boxes\n",
+                     "bukvareya: no installed font for \"%s\" or its stand-ins; texts may "
+                     "show as empty boxes\n",
                      name.c_str());
+    }
     return resolved[name] = families;
 }
 

@@ -72,10 +72,36 @@ QString CaptionOf(const Native::TMenuEntry& entry) {
     return caption;
 }
 
+// A bar that never moves entries into an overflow menu: where its entries do not fit its
+// width in the system font, it takes a smaller size of that font until they do.
+class TFittingMenuBar : public QMenuBar {
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QMenuBar::resizeEvent(event);
+        Fit();
+    }
+
+  private:
+    void Fit() {
+        if (FFitting || width() <= 0)
+            return;
+        FFitting = true;
+        QFont font = QApplication::font(this);
+        int size = QFontInfo(font).pixelSize();
+        setFont(font);
+        while (sizeHint().width() > width() && size > 6) {
+            font.setPixelSize(--size);
+            setFont(font);
+        }
+        FFitting = false;
+    }
+    bool FFitting = false;
+};
+
 } // namespace
 
 QMenuBar* MakeMenuBar(TForm& form, const std::vector<Native::TMenuEntry>& entries) {
-    auto* bar = new QMenuBar;
+    auto* bar = new TFittingMenuBar;
     bar->setStyle(BarStyle());
     QPalette palette = QApplication::palette(); // the bar keeps the system colours
     palette.setBrush(QPalette::Window, palette.window());

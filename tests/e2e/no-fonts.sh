@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# With no fonts at all, the program says so once on the error stream and keeps running.
+# Usage: no-fonts.sh OUTPUT_DIR PROGRAM
+set -uo pipefail
+OUT="$1"
+mkdir -p "$OUT"
+cat >"$OUT/empty.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><cachedir>$OUT/fontconfig-cache</cachedir></fontconfig>
+CONF
+FONTCONFIG_FILE="$OUT/empty.conf" QT_QPA_PLATFORM=offscreen timeout 3 "$2" 2>"$OUT/stderr.txt"
+code=$?
+[ "$code" -eq 124 ] || { echo "FAIL: ended with code $code"; cat "$OUT/stderr.txt"; exit 1; }
+lines=$(grep -c 'bukvareya: no installed font' "$OUT/stderr.txt")
+[ "$lines" -eq 1 ] || { echo "FAIL: told $lines times"; cat "$OUT/stderr.txt"; exit 1; }
+echo PASS
