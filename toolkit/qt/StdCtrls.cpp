@@ -6,7 +6,10 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 
 namespace Tk {
@@ -15,10 +18,33 @@ namespace {
 
 using QtBackend::Text;
 
+// Buttons as the system draws them, with a focus ring that stands out: a solid two-pixel
+// frame in the highlight colour instead of the style's faint one.
+class TButtonStyle : public QProxyStyle {
+  public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_PushButton || !(option->state & State_HasFocus))
+            return;
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
+
+QStyle* ButtonStyle() {
+    static auto* style = new TButtonStyle; // lives as long as the program's buttons
+    return style;
+}
+
 class TButtonPeer : public QtBackend::TWidgetPeer {
   public:
     TButtonPeer(TButton& button, QWidget* parent) : TWidgetPeer(new QPushButton(parent)) {
         auto* widget = static_cast<QPushButton*>(FWidget);
+        widget->setStyle(ButtonStyle());
         widget->setFocusPolicy(Qt::StrongFocus);
         widget->setAutoDefault(true); // Enter presses the focused button as Space does
         QObject::connect(widget, &QPushButton::clicked,
