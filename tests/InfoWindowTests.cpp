@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -57,6 +58,24 @@ TEST_F(InfoWindows, AboutWindowIsAFixedSkyBlueWindowOnTop) {
     main->N11->Click();
     EXPECT_TRUE(about->StaysOnTop());
     EXPECT_FALSE(main->StaysOnTop());
+    about->Close();
+}
+
+// The heading's ink stands as far from the left end of its box as from the right.
+TEST_F(InfoWindows, AboutHeadingIsCentredInItsBox) {
+    main->N11->Click();
+    Tk::Application().ProcessMessages();
+    const Tk::TBitmap shown = about->Snapshot();
+    const int left = about->Label3.Left(), right = left + about->Label3.Width() - 1;
+    int first = right + 1, last = left - 1;
+    for (int y = about->Label3.Top(); y < about->Label3.Top() + about->Label3.Height(); ++y)
+        for (int x = left; x <= right; ++x)
+            if (!(shown.At(x, y) == Tk::clSkyBlue)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    ASSERT_LE(first, last) << "no heading drawn";
+    EXPECT_NEAR(first - left, right - last, 4) << "ink from " << first << " to " << last;
     about->Close();
 }
 

@@ -1,3 +1,3 @@
 # file: ui/Figure.cpp
-# fault: the figure drawn with a pen two pixels wide
-s/canvas.Pen.Width = 3;/canvas.Pen.Width = 2;/
+# fault: the figure drawn with a one-pixel pen
+s/canvas.Pen.Width = 3;/canvas.Pen.Width = 1;/
