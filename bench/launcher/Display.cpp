@@ -134,6 +134,10 @@ void TDisplay::Handle(const void* raw) {
         TTopLevel& window = it->second;
         if (window.FirstDraw < 0)
             window.FirstDraw = now;
+        if (window.LastDraw >= 0 && now - window.LastDraw >= BurstGap)
+            window.BurstOver = true;
+        if (!window.BurstOver)
+            window.StartupDrawn = now;
         window.LastDraw = now;
         window.Pixels += (long long)damage.area.width * damage.area.height;
         if (Trace)

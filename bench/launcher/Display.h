@@ -10,10 +10,14 @@
 
 namespace Bench {
 
+constexpr double BurstGap = 100; // ms
+
 struct TTopLevel {
     double Mapped = -1;    // ms on the monotonic clock, -1 until mapped
     double FirstDraw = -1; // first damage reported on the window or its children
     double LastDraw = -1;
+    double StartupDrawn = -1; // the last damage of the first burst (gaps under BurstGap)
+    bool BurstOver = false;
     long long Pixels = 0; // damaged area summed over every reported rectangle
     bool OverrideRedirect = false;
 };

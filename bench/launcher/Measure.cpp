@@ -82,6 +82,9 @@ TStart MeasureStart(TDisplay& display, const TProgram& program, bool footprint) 
         result.Mapped = display.Watched().Mapped - start;
         result.Drawn = display.Watched().FirstDraw - start;
     }
+    display.PumpUntil(NowMs() + 2 * BurstGap);
+    if (result.Shown)
+        result.StartupDrawn = display.Watched().StartupDrawn - start;
     if (result.Shown && footprint) {
         display.PumpUntil(start + FootprintAt);
         result.Footprint = process.Footprint();

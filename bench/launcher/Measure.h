@@ -19,6 +19,7 @@ struct TStart {
     bool Shown = false;
     double Mapped = 0; // ms from exec
     double Drawn = 0;
+    double StartupDrawn = 0;
     double Cpu = 0; // ms used in the first FootprintAt ms
     TFootprint Footprint;
 };

@@ -42,7 +42,7 @@ TOptions Parse(int argc, char** argv) {
 
 // Every figure of one program, one value per round.
 struct TSeriesSet {
-    TSeries Mapped, Drawn, Cpu, Rss, Threads, Descriptors;
+    TSeries Mapped, Drawn, StartupDrawn, Cpu, Rss, Threads, Descriptors;
 
     void Add(const TStart& start) {
         const auto value = [&start](double v) {
@@ -50,6 +50,7 @@ struct TSeriesSet {
         };
         Mapped.push_back(value(start.Mapped));
         Drawn.push_back(value(start.Drawn));
+        StartupDrawn.push_back(value(start.StartupDrawn));
         Cpu.push_back(value(start.Cpu));
         Rss.push_back(value(start.Footprint.RssMb));
         Threads.push_back(value(start.Footprint.Threads));
@@ -98,6 +99,7 @@ std::string LinuxTable(TDisplay& display, const std::vector<TProgram>& programs,
     };
     row("exec → window mapped", &TSeriesSet::Mapped, "ms", 0);
     row("exec → first drawing", &TSeriesSet::Drawn, "ms", 0);
+    row("exec → start-up drawing done", &TSeriesSet::StartupDrawn, "ms", 0);
     row("CPU in the first 3 s", &TSeriesSet::Cpu, "ms", 0);
     row("RSS at 3 s", &TSeriesSet::Rss, "MB", 1);
     row("threads at 3 s", &TSeriesSet::Threads, "", 0);
