@@ -3,10 +3,14 @@
 # the About and Rules windows, and Exit.
 # Usage: game.sh SCREENSHOT_DIR PROGRAM [ARGUMENTS...]
 # E2E_WM=0: no window manager; E2E_APP_WINDOW=1: look for the taskbar's application window.
+# E2E_KEYS=ru|us: the games played from the keyboard alone, on that layout (F2, letters,
+# Ctrl+Q), without the information windows and the other levels.
 set -euo pipefail
 HERE="$(cd "$(dirname "$0")" && pwd)"
 source "$HERE/lib.sh"
 source "$HERE/words.sh"
+source "$HERE/keys.sh"
+E2E_KEYS=${E2E_KEYS:-}
 export LC_ALL=C.UTF-8 # letters, not bytes, in the words
 
 OUT="$1"
@@ -15,6 +19,7 @@ mkdir -p "$OUT"
 trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
 [ -n "${E2E_DISPLAY:-}" ] && export DISPLAY="$E2E_DISPLAY" || start_x "$OUT"
 
+[ -z "$E2E_KEYS" ] || setxkbmap "$E2E_KEYS"
 "$@" >"$OUT/app.log" 2>&1 &
 APP_PID=$!
 MAIN=$(wait_window "Игра БУКВАРЕЯ") || fail "the main window did not appear"
@@ -55,6 +60,7 @@ menu() { # menu BAR_X ROW
     click_at "$1" "$MENU_Y" 0.6
     click_at $(($1 + 20)) $((CY + 11 + 21 * $2))
 }
+source "$HERE/levels.sh"
 
 # The figure: one point on each stage's strokes, in the order of the stages.
 PROBES=("130 350" "165 300" "200 350" "165 308" "165 325" "165 348" "157 348" "157 376")
@@ -64,7 +70,12 @@ counter_crop() { crop "$1" $((CX + 345)) $((CY + 412)) 35 20 "$2"; }
 
 # new_game: starts a game from the menu; PRESSED and MISSES count its letters and strokes.
 new_game() {
-    menu "$MENU_GAME" 0 0.5 # Новая игра
+    if [ -n "$E2E_KEYS" ]; then
+        xdotool key F2
+        sleep 0.5
+    else
+        menu "$MENU_GAME" 0 0.5 # Новая игра
+    fi
     shot "$OUT/new-game.png"
     PRESSED=0 MISSES=0 USED=" "
 }
@@ -74,7 +85,7 @@ new_game() {
 press() {
     local i
     i=$(index_of "$1")
-    click_at "$(key_x "$i")" "$(key_y "$i")" 0.2
+    if [ -n "$E2E_KEYS" ]; then type_letter "$1"; else click_at "$(key_x "$i")" "$(key_y "$i")" 0.2; fi
     PRESSED=$((PRESSED + 1)) USED+="$1 "
     # Give a slow machine up to two seconds to repaint the pressed letter as disabled.
     for _ in $(seq 10); do
@@ -165,13 +176,28 @@ done
 counter_check stopped "after a loss"
 echo "first game lost after $PRESSED letters"
 
+if [ -n "$E2E_KEYS" ]; then
+    # The keyboard's game: a new game by F2, won at level 1, then Ctrl+Q.
+    new_game
+    counter_check running "in the game after a loss"
+    win_level 1
+    counter_check stopped "after a win"
+    xdotool key ctrl+q
+    for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+    wait "$APP_PID" && CODE=0 || CODE=$?
+    APP_PID=
+    [ "$CODE" -eq 0 ] || fail "exit code $CODE after Ctrl+Q"
+    echo "PASS, from the keyboard on the $E2E_KEYS layout (screenshots in $OUT)"
+    exit 0
+fi
+
 if [ "${E2E_INFO_WINDOWS:-1}" = 1 ]; then
     source "$HERE/info-windows.sh"
 fi
 
 # Rules, left open above, out of the way of the games that follow.
 if [ -n "${RULES:-}" ] && visible "$RULES"; then close_box "$RULES"; fi
-source "$HERE/levels.sh"
+play_levels
 
 # ended_with_zero HOW: the program is gone within five seconds, with exit code 0.
 ended_with_zero() {

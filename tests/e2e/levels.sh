@@ -28,10 +28,11 @@ keep_fitting() {
     FITTING=("${kept[@]}")
 }
 
-# win_level LEVEL ROW: chooses the level by its item, starts a game and wins it.
+# win_level LEVEL [ROW]: chooses the level by its item (or keeps the one chosen), starts a
+# game and wins it.
 win_level() {
     local level=$1 letter i
-    menu "$MENU_SETTINGS" "$2"
+    [ -z "${2:-}" ] || menu "$MENU_SETTINGS" "$2"
     new_game
     local -n words="LEVEL_$level"
     mapfile -t FITTING < <(printf '%s\n' "${words[@]}" | sort -u)
@@ -57,21 +58,24 @@ win_level() {
     echo "level $level: $word won after $PRESSED letters, $MISSES missed"
 }
 
-declare -a SPAN
-SPAN[0]=$SPAN_1
-# The first game after the loss: its counter runs again.
-menu "$MENU_SETTINGS" 2 # Профессионал
-new_game
-counter_check running "in the game after a loss"
-win_level 3 2
-counter_check stopped "after a win"
-win_level 2 1 # Любитель
-win_level 1 0 # Новичок
+# play_levels: the first game after the loss, then one game won at each level.
+play_levels() {
+    declare -a SPAN
+    SPAN[0]=$SPAN_1
+    # The first game after the loss: its counter runs again.
+    menu "$MENU_SETTINGS" 2 # Профессионал
+    new_game
+    counter_check running "in the game after a loss"
+    win_level 3 2
+    counter_check stopped "after a win"
+    win_level 2 1 # Любитель
+    win_level 1 0 # Новичок
 
-# The word line's width tells the word's length: 7, 8 and 9 letters by level, a letter's
-# width (about 12 pixels) apart, give or take the few pixels the end letters' shapes add.
-within() { [ $(($1 - $2)) -ge "$3" ] && [ $(($1 - $2)) -le "$4" ]; }
-within "${SPAN[1]}" "${SPAN[0]}" -4 4 || fail "level 1 words of two widths: ${SPAN[0]} and ${SPAN[1]}"
-within "${SPAN[2]}" "${SPAN[1]}" 7 20 || fail "level 2 word not a letter longer than level 1: ${SPAN[2]}, ${SPAN[1]}"
-within "${SPAN[3]}" "${SPAN[2]}" 7 20 || fail "level 3 word not a letter longer than level 2: ${SPAN[3]}, ${SPAN[2]}"
-echo "levels 1 to 3 won; word line widths ${SPAN[1]}, ${SPAN[2]}, ${SPAN[3]}"
+    # The word line's width tells the word's length: 7, 8 and 9 letters by level, a letter's
+    # width (about 12 pixels) apart, give or take the few pixels the end letters' shapes add.
+    within() { [ $(($1 - $2)) -ge "$3" ] && [ $(($1 - $2)) -le "$4" ]; }
+    within "${SPAN[1]}" "${SPAN[0]}" -4 4 || fail "level 1 words of two widths: ${SPAN[0]} and ${SPAN[1]}"
+    within "${SPAN[2]}" "${SPAN[1]}" 7 20 || fail "level 2 word not a letter longer than level 1: ${SPAN[2]}, ${SPAN[1]}"
+    within "${SPAN[3]}" "${SPAN[2]}" 7 20 || fail "level 3 word not a letter longer than level 2: ${SPAN[3]}, ${SPAN[2]}"
+    echo "levels 1 to 3 won; word line widths ${SPAN[1]}, ${SPAN[2]}, ${SPAN[3]}"
+}

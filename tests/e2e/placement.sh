@@ -21,7 +21,7 @@ centred() { # centred ID NAME
 centred "$MAIN" "the main window"
 centred "$RULES" "Rules"
 menu "$MENU_HELP" 0 0.5 # О Программе, shown again where it was
-wait_window "О программе БУКВАРЕЯ" >/dev/null || fail "About did not reopen"
+ABOUT=$(wait_window "О программе БУКВАРЕЯ") || fail "About did not reopen"
 sleep 0.3
 centred "$ABOUT" "About"
 close_box "$ABOUT"

@@ -30,6 +30,8 @@ bool Initialize(int& argc, char** argv, std::string& error) {
         return true;
     if (!QtBackend::PlatformUsable(argc, argv, error))
         return false;
+    // The menu bar is our own widget: no desktop-wide menu bar, and no bus opened to find one.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QtApplication = std::make_unique<QtBackend::TApplication>(argc, argv);
     qInstallMessageHandler(nullptr);                // started: Qt's messages as usual from now on
     QApplication::setQuitOnLastWindowClosed(false); // only the main form ends the program

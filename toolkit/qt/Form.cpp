@@ -6,10 +6,13 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
+
+#include <cstring>
 
 namespace Tk {
 
@@ -21,13 +24,35 @@ TClientArea::TClientArea(const TSurface& surface, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-// Each exposed rectangle is a plain copy from the surface, shared, not converted.
+// Each exposed rectangle is a plain copy of the surface's rows into the window's backing
+// image, where that image has the surface's pixel layout: QPainter would hand a copy this
+// large to a pool of threads.
 void TClientArea::paintEvent(QPaintEvent* event) {
-    const QImage image(reinterpret_cast<const uchar*>(FSurface.Bits()), FSurface.Width(),
-                       FSurface.Height(), FSurface.Width() * 4, QImage::Format_RGB32);
     QPainter painter(this);
-    for (const QRect& rect : event->region())
-        painter.drawImage(rect, image, rect);
+    QPaintDevice* device = painter.paintEngine()->paintDevice();
+    const QTransform place = painter.deviceTransform();
+    auto* target =
+        device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    const bool plain = target && place.type() <= QTransform::TxTranslate &&
+                       (target->format() == QImage::Format_ARGB32_Premultiplied ||
+                        target->format() == QImage::Format_RGB32);
+    if (!plain) {
+        const QImage image(reinterpret_cast<const uchar*>(FSurface.Bits()), FSurface.Width(),
+                           FSurface.Height(), FSurface.Width() * 4, QImage::Format_RGB32);
+        for (const QRect& rect : event->region())
+            painter.drawImage(rect, image, rect);
+        return;
+    }
+    painter.end();
+    const int dx = int(place.dx()), dy = int(place.dy());
+    const QRect surface(0, 0, FSurface.Width(), FSurface.Height());
+    for (const QRect& exposed : event->region()) {
+        const QRect rect = exposed & surface & target->rect().translated(-dx, -dy);
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            std::memcpy(target->scanLine(y + dy) + (rect.left() + dx) * 4,
+                        FSurface.Bits() + y * FSurface.Width() + rect.left(),
+                        std::size_t(rect.width()) * 4);
+    }
 }
 
 QWidget* ClientOf(Native::TFormPeer& form) {
