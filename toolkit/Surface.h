@@ -1,5 +1,6 @@
 // The backing image of a form's client area: what the canvas draws and the window shows
-// beneath its controls. Pixels are 0xAARRGGBB words, row by row, alpha always 0xFF.
+// beneath its controls. Pixels are 0xAARRGGBB words, row by row, alpha always 0xFF. Until
+// something is drawn on it or it is shown, it is one colour and takes no memory.
 #pragma once
 
 #include "toolkit/Graphics.h"
@@ -23,14 +24,16 @@ class TSurface {
     void Plot(int x, int y, TColor color);
     void Fill(const TRect& area, TColor color);
 
-    const std::uint32_t* Bits() const { return FBits.data(); }
+    const std::uint32_t* Bits() const;
     // Told of every changed rectangle, so that the window shows it again.
     std::function<void(const TRect&)> OnChange;
     void Changed(const TRect& area) const;
 
   private:
+    void Allocate() const;
     int FWidth, FHeight;
-    std::vector<std::uint32_t> FBits;
+    TColor FFill;
+    mutable std::vector<std::uint32_t> FBits;
 };
 
 constexpr std::uint32_t PixelWord(TColor c) {

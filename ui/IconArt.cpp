@@ -62,12 +62,18 @@ TShape Scaled(TShape shape, int size) {
     return shape;
 }
 
-double DistanceToSegment(double x, double y, const TShape& s) {
+// Distances are compared squared: no square roots in the millions of samples.
+double SquaredDistanceToSegment(double x, double y, const TShape& s) {
     const double dx = s.X1 - s.X0, dy = s.Y1 - s.Y0;
     const double length2 = dx * dx + dy * dy;
     const double t =
         length2 > 0 ? std::clamp(((x - s.X0) * dx + (y - s.Y0) * dy) / length2, 0.0, 1.0) : 0;
-    return std::hypot(x - (s.X0 + t * dx), y - (s.Y0 + t * dy));
+    const double ex = x - (s.X0 + t * dx), ey = y - (s.Y0 + t * dy);
+    return ex * ex + ey * ey;
+}
+
+double Squared(double x, double y) {
+    return x * x + y * y;
 }
 
 bool Inside(const TShape& s, double x, double y) {
@@ -78,12 +84,12 @@ bool Inside(const TShape& s, double x, double y) {
         const double cx = std::clamp(x, s.X0 + s.Size, s.X1 - s.Size);
         const double cy = std::clamp(y, s.Y0 + s.Size, s.Y1 - s.Size);
         return x >= s.X0 && x < s.X1 && y >= s.Y0 && y < s.Y1 &&
-               std::hypot(x - cx, y - cy) <= s.Size;
+               Squared(x - cx, y - cy) <= s.Size * s.Size;
     }
     case TKind::Disc:
-        return std::hypot(x - s.X0, y - s.Y0) <= s.Size;
+        return Squared(x - s.X0, y - s.Y0) <= s.Size * s.Size;
     case TKind::Stroke:
-        return DistanceToSegment(x, y, s) <= s.Size / 2;
+        return SquaredDistanceToSegment(x, y, s) <= s.Size * s.Size / 4;
     }
     return false;
 }
@@ -110,16 +116,29 @@ std::string Number(double value) {
 
 } // namespace
 
-// Each pixel is the average of 8 x 8 points inside it; below 32 px, where a soft edge is
-// most of a stroke, the colour that most of them have.
-TImage Render(int size) {
-    constexpr int Samples = 8;
+// Each edge pixel is the average of 8 x 8 points inside it (or as many as asked); below 32 px,
+// where a soft edge is most of a stroke, the colour that most of them have.
+TImage Render(int size, int samples) {
+    const int Samples = std::max(samples, 1);
     std::vector<TShape> shapes;
     for (const TShape& shape : Picture)
         shapes.push_back(Scaled(shape, size));
     TImage image{size, std::vector<TRgba>(std::size_t(size) * size)};
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
+            TRgba& pixel = image.Pixels[std::size_t(y) * size + x];
+            // A pixel whose 3 x 3 first looks agree lies inside one shape: no strokes are
+            // thinner than a pixel, so only the edges need the full count.
+            const TRgba first = ColourAt(shapes, x + 0.5, y + 0.5);
+            bool uniform = true;
+            for (int j = 0; j < 3 && uniform; ++j)
+                for (int i = 0; i < 3 && uniform; ++i)
+                    uniform =
+                        ColourAt(shapes, x + (2 * i + 1) / 6.0, y + (2 * j + 1) / 6.0) == first;
+            if (uniform) {
+                pixel = first;
+                continue;
+            }
             std::vector<std::pair<TRgba, int>> counts;
             double r = 0, g = 0, b = 0, a = 0;
             for (int j = 0; j < Samples; ++j)
@@ -127,6 +146,8 @@ TImage Render(int size) {
                     const TRgba c =
                         ColourAt(shapes, x + (i + 0.5) / Samples, y + (j + 0.5) / Samples);
                     r += c.R * c.A, g += c.G * c.A, b += c.B * c.A, a += c.A;
+                    if (size >= 32)
+                        continue; // averaged, not counted
                     const auto it = std::find_if(counts.begin(), counts.end(),
                                                  [&](const auto& n) { return n.first == c; });
                     if (it != counts.end())
@@ -137,7 +158,6 @@ TImage Render(int size) {
             const auto channel = [&](double sum) {
                 return std::uint8_t(a > 0 ? std::lround(sum / a) : 0);
             };
-            TRgba& pixel = image.Pixels[std::size_t(y) * size + x];
             if (size < 32)
                 pixel = std::max_element(counts.begin(), counts.end(), [](auto& p, auto& q) {
                             return p.second < q.second;

@@ -23,7 +23,8 @@ struct TImage {
 
 // Edges along the axes are put on whole pixels at every size, and no stroke is thinner than
 // a pixel, so that the small sizes stay sharp.
-TImage Render(int size);
+// samples: each edge pixel is the average of samples x samples points.
+TImage Render(int size, int samples = 8);
 std::string Svg();
 
 } // namespace Ui::Art

@@ -171,7 +171,8 @@ void FillImageList(Tk::TImageList& list) {
 // The same picture as the icon theme's and the Windows program file's, at 32 px; pixels
 // more than half see-through are left out.
 TBitmap ProgramIcon() {
-    const Art::TImage picture = Art::Render(32);
+    // Drawn at every start: 4 x 4 points an edge pixel look the same at this size.
+    const Art::TImage picture = Art::Render(32, 4);
     TBitmap icon(picture.Size, picture.Size);
     for (int y = 0; y < picture.Size; ++y)
         for (int x = 0; x < picture.Size; ++x)

@@ -77,6 +77,7 @@ class TRichEditPeer : public QtBackend::TWidgetPeer {
   public:
     TRichEditPeer(TRichEdit& edit, QWidget* parent)
         : TWidgetPeer(new QTextEdit(parent)), FEdit(edit) {
+        FTextBox = true;
         QTextEdit* box = Box();
         box->setAcceptRichText(false);
         box->setLineWrapMode(QTextEdit::NoWrap);

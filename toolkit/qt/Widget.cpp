@@ -25,15 +25,26 @@ void TWidgetPeer::SetEnabled(bool enabled) {
     FWidget->setEnabled(enabled);
 }
 
+// A palette of its own only where the text's colour differs from the system's: most
+// controls keep sharing the application's.
 void TWidgetPeer::SetFont(const TFont& font) {
     FWidget->setFont(Font(font));
+    const QColor colour = Colour(font.Color);
     QPalette palette = FWidget->palette();
+    bool changed = false;
     for (auto group : {QPalette::Active, QPalette::Inactive})
         for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(group, role, Colour(font.Color));
+            if (palette.color(group, role) != colour) {
+                palette.setColor(group, role, colour);
+                changed = true;
+            }
     // Text boxes keep their colour while disabled; buttons grey out as usual.
-    palette.setColor(QPalette::Disabled, QPalette::Text, Colour(font.Color));
-    FWidget->setPalette(palette);
+    if (FTextBox && palette.color(QPalette::Disabled, QPalette::Text) != colour) {
+        palette.setColor(QPalette::Disabled, QPalette::Text, colour);
+        changed = true;
+    }
+    if (changed)
+        FWidget->setPalette(palette);
     FWidget->update();
 }
 

@@ -31,6 +31,7 @@ class TWidgetPeer : public Native::TControlPeer {
 
   protected:
     QWidget* FWidget;
+    bool FTextBox = false; // keeps its text's colour while disabled
 };
 
 // Sends a key press and its release to the widget, through the application's event path.

@@ -83,10 +83,6 @@ using namespace Win32;
 bool Initialize(int&, char**, std::string& error) {
     if (TheApplicationWindow)
         return true;
-    if (!LoadLibraryW(L"Msftedit.dll")) { // the rich-text box's window class
-        error = "cannot load Msftedit.dll, which shows the rules";
-        return false;
-    }
     const wchar_t* name = WindowClass(L"TkApplication", ApplicationProc, 0);
     if (name)
         TheApplicationWindow = CreateWindowExW(0, name, TheTitle.c_str(),

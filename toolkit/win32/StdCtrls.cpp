@@ -82,10 +82,17 @@ std::string PlainLines(const std::string& text) {
     return out;
 }
 
+// The rich-text box's window class, loaded when the first box is made (the Rules window
+// is made only when first shown); the plain edit box where the library is missing.
+const wchar_t* RichEditClass() {
+    static const bool loaded = LoadLibraryW(L"Msftedit.dll") != nullptr;
+    return loaded ? MSFTEDIT_CLASS : L"EDIT";
+}
+
 class TRichEditPeer : public TChildWindow {
   public:
     TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form)
-        : TChildWindow(form, MSFTEDIT_CLASS, ES_MULTILINE | ES_AUTOVSCROLL), FEdit(edit) {
+        : TChildWindow(form, RichEditClass(), ES_MULTILINE | ES_AUTOVSCROLL), FEdit(edit) {
         SendMessageW(FHwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
     }
     void Refresh() override {
