@@ -25,6 +25,11 @@ class TSurface {
     void Fill(const TRect& area, TColor color);
 
     const std::uint32_t* Bits() const;
+    // True while the whole surface is the one colour given back: nothing to copy.
+    bool Uniform(TColor& color) const {
+        color = FFill;
+        return FBits.empty();
+    }
     // Told of every changed rectangle, so that the window shows it again.
     std::function<void(const TRect&)> OnChange;
     void Changed(const TRect& area) const;

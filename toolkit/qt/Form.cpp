@@ -24,34 +24,57 @@ TClientArea::TClientArea(const TSurface& surface, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-// Each exposed rectangle is a plain copy of the surface's rows into the window's backing
-// image, where that image has the surface's pixel layout: QPainter would hand a copy this
-// large to a pool of threads.
+namespace {
+
+// The window's backing image, where it has the surface's pixel layout and no scaling.
+QImage* PlainTarget(QPainter& painter) {
+    QPaintDevice* device = painter.paintEngine()->paintDevice();
+    if (!device || device->devType() != QInternal::Image ||
+        painter.deviceTransform().type() > QTransform::TxTranslate)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const bool layout = image->format() == QImage::Format_ARGB32_Premultiplied ||
+                        image->format() == QImage::Format_RGB32;
+    return layout ? image : nullptr;
+}
+
+} // namespace
+
+// Each exposed rectangle is filled or copied row by row straight into the backing image: a
+// surface still of one colour has nothing to copy, and QPainter would hand a copy this large
+// to a pool of threads.
 void TClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    QPaintDevice* device = painter.paintEngine()->paintDevice();
-    const QTransform place = painter.deviceTransform();
-    auto* target =
-        device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
-    const bool plain = target && place.type() <= QTransform::TxTranslate &&
-                       (target->format() == QImage::Format_ARGB32_Premultiplied ||
-                        target->format() == QImage::Format_RGB32);
-    if (!plain) {
+    TColor fill;
+    const bool uniform = FSurface.Uniform(fill);
+    QImage* target = PlainTarget(painter);
+    if (!target && uniform) {
+        for (const QRect& rect : event->region())
+            painter.fillRect(rect, Colour(fill));
+        return;
+    }
+    if (!target) {
         const QImage image(reinterpret_cast<const uchar*>(FSurface.Bits()), FSurface.Width(),
                            FSurface.Height(), FSurface.Width() * 4, QImage::Format_RGB32);
         for (const QRect& rect : event->region())
             painter.drawImage(rect, image, rect);
         return;
     }
+    const QPoint offset = painter.deviceTransform().map(QPoint(0, 0));
     painter.end();
-    const int dx = int(place.dx()), dy = int(place.dy());
-    const QRect surface(0, 0, FSurface.Width(), FSurface.Height());
+    const QRect area =
+        QRect(0, 0, FSurface.Width(), FSurface.Height()) & target->rect().translated(-offset);
     for (const QRect& exposed : event->region()) {
-        const QRect rect = exposed & surface & target->rect().translated(-dx, -dy);
-        for (int y = rect.top(); y <= rect.bottom(); ++y)
-            std::memcpy(target->scanLine(y + dy) + (rect.left() + dx) * 4,
-                        FSurface.Bits() + y * FSurface.Width() + rect.left(),
-                        std::size_t(rect.width()) * 4);
+        const QRect rect = exposed & area;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(target->scanLine(y + offset.y())) +
+                        rect.left() + offset.x();
+            if (uniform)
+                std::fill_n(row, rect.width(), PixelWord(fill));
+            else
+                std::copy_n(FSurface.Bits() + y * FSurface.Width() + rect.left(), rect.width(),
+                            row);
+        }
     }
 }
 
