@@ -8,7 +8,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev googletest libgtest-dev
     fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript fonts-urw-base35
     xvfb xdotool imagemagick x11-utils openbox
-    x11-xkb-utils strace dbus at-spi2-core python3-pyatspi
+    x11-xkb-utils strace dbus dbus-x11 at-spi2-core python3-pyatspi
     dpkg-dev lintian desktop-file-utils appstream libx11-dev libxdamage-dev libxtst-dev)
 
 # Packages for the Windows build (cross compiler) and its tests under Wine.
