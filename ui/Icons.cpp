@@ -170,14 +170,18 @@ void FillImageList(Tk::TImageList& list) {
 
 // The same picture as the icon theme's and the Windows program file's, at 32 px; pixels
 // more than half see-through are left out.
+// Drawn once, at the first call: the program and its main window show the same picture.
 TBitmap ProgramIcon() {
-    // Drawn at every start: 4 x 4 points an edge pixel look the same at this size.
-    const Art::TImage picture = Art::Render(32, 4);
-    TBitmap icon(picture.Size, picture.Size);
-    for (int y = 0; y < picture.Size; ++y)
-        for (int x = 0; x < picture.Size; ++x)
-            if (const Art::TRgba c = picture.At(x, y); c.A >= 128)
-                icon.At(x, y) = RGB(c.R, c.G, c.B);
+    static const TBitmap icon = [] {
+        // 4 x 4 points an edge pixel look the same at this size as more.
+        const Art::TImage picture = Art::Render(32, 4);
+        TBitmap bitmap(picture.Size, picture.Size);
+        for (int y = 0; y < picture.Size; ++y)
+            for (int x = 0; x < picture.Size; ++x)
+                if (const Art::TRgba c = picture.At(x, y); c.A >= 128)
+                    bitmap.At(x, y) = RGB(c.R, c.G, c.B);
+        return bitmap;
+    }();
     return icon;
 }
 
