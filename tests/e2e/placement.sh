@@ -11,6 +11,16 @@ outer() {
     OL=$((WX - left)) OT=$((WY - top)) OW=$((WW + left + right)) OH=$((WH + top + bottom))
 }
 
+# kept_when_shown_again: Rules, closed and opened again, has the size $SIZED it was given.
+kept_when_shown_again() {
+    close_box "$RULES"
+    menu "$MENU_HELP" 1 0.5 # Правила
+    wait_window "Правила игры" >/dev/null || fail "Rules did not reopen after the resize"
+    sleep 0.5
+    window_origin "$RULES"
+    [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when shown again"
+}
+
 SCREEN_W=1024 SCREEN_H=768
 centred() { # centred ID NAME
     outer "$1"
@@ -36,12 +46,7 @@ if managed "$RULES"; then
     sleep 0.5
     window_origin "$RULES"
     [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when moved"
-    close_box "$RULES"
-    menu "$MENU_HELP" 1 0.5 # Правила
-    wait_window "Правила игры" >/dev/null || fail "Rules did not reopen after the resize"
-    sleep 0.5
-    window_origin "$RULES"
-    [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when shown again"
+    kept_when_shown_again
     echo "Rules kept its size $SIZED through a move and a hide and show"
 fi
 
@@ -70,12 +75,7 @@ if ! managed "$RULES"; then
     window_origin "$RULES"
     [ "$WX" != "$MOVED_X" ] || fail "Rules not moved by its title bar"
     [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when moved"
-    close_box "$RULES"
-    menu "$MENU_HELP" 1 0.5 # Правила
-    wait_window "Правила игры" >/dev/null || fail "Rules did not reopen after the resize"
-    sleep 0.5
-    window_origin "$RULES"
-    [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when shown again"
+    kept_when_shown_again
     shot "$OUT/rules-resized.png"
     close_box "$RULES"
     echo "Rules kept its size $SIZED through a move and a hide and show"
