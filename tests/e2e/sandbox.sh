@@ -29,6 +29,9 @@ for k in q w e r t y u i o p bracketleft bracketright a s d f g h j k l semicolo
     sleep 0.05
 done
 xdotool key ctrl+q
+# strace ends with the last program it follows: one left running is a program started.
+for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$APP_PID" 2>/dev/null && fail "programs left running: $(grep ' execve(' "$TRACE")"
 wait "$APP_PID" && CODE=0 || CODE=$?
 APP_PID=
 [ "$CODE" -eq 0 ] || fail "exit code $CODE"
