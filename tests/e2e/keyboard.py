@@ -13,6 +13,8 @@ import time
 
 import pyatspi
 
+from accessible import nodes
+
 WORDS = re.findall(r'U"([^"]+)"', open(sys.argv[1], encoding="utf-8").read())[:36]
 PROGRAM = sys.argv[2:]
 # The Latin key at each Russian letter's place on the standard layout.
@@ -49,14 +51,6 @@ def type_letter(letter, layout):
     else:
         latin = LATIN[RUSSIAN.index(letter)]
         key(LATIN_KEYSYMS.get(latin, latin))
-
-
-def nodes(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from nodes(child)
 
 
 def application(pid):

@@ -8,15 +8,9 @@ import time
 
 import pyatspi
 
+from accessible import nodes
+
 ENTRIES = ["Игра", "Настройки", "Справка", "Выход"]
-
-
-def nodes(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from nodes(child)
 
 
 def main():
