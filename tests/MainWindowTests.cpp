@@ -1,6 +1,8 @@
 // The main window through its handlers and its controls, on games started on known words.
 #include "Pixels.h"
 #include "toolkit/Application.h"
+#include "ui/IconArt.h"
+#include "ui/Icons.h"
 #include "ui/Keyboard.h"
 #include "ui/Unit1.h"
 
@@ -124,6 +126,26 @@ TEST_F(MainWindow, MenuHasItsCaptionsAndIcons) {
     EXPECT_EQ(&bar.Items(3), form->N4);
     EXPECT_EQ(form->N4->Count(), 0); // acts straight from the bar
     EXPECT_EQ(&form->N2->Items(2), form->N10);
+}
+
+// The window icon is stored as pixels drawn at build time: they must be the program's
+// picture at 32 px, in its colours, with pixels more than half see-through left out.
+TEST(ProgramIcon, IsThePictureDrawnAtThirtyTwoPixels) {
+    const Ui::Art::TImage picture =
+        Ui::Art::Render(Ui::Art::WindowIconSize, Ui::Art::WindowIconSamples);
+    const Tk::TBitmap icon = Ui::ProgramIcon();
+    ASSERT_EQ(icon.Width, picture.Size);
+    ASSERT_EQ(icon.Height, picture.Size);
+    int shown = 0, differ = 0;
+    for (int y = 0; y < picture.Size; ++y)
+        for (int x = 0; x < picture.Size; ++x) {
+            const Ui::Art::TRgba c = picture.At(x, y);
+            const Tk::TColor want = c.A >= 128 ? Tk::RGB(c.R, c.G, c.B) : icon.Transparent;
+            shown += c.A >= 128;
+            differ += !(icon.At(x, y) == want);
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(shown, 300); // a picture, not an empty square
 }
 
 TEST_F(MainWindow, BeforeTheFirstGameNothingCanBePressedAndTheCounterStaysAtZero) {

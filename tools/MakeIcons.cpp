@@ -1,7 +1,8 @@
 // Writes the program's icon, from the one picture in ui/IconArt.cpp, in the forms that an
-// installation needs: the icon theme's PNG files and SVG, and the Windows .ico.
+// installation needs: the icon theme's PNG files and SVG, and the Windows .ico; and the
+// windows' own 32 px icon as C++ source, so that the program does not draw it at start-up.
 //   bukvareya-icons DIR  ->  DIR/hicolor/NxN/apps/bukvareya.png, DIR/hicolor/scalable/...,
-//                            DIR/bukvareya.ico
+//                            DIR/bukvareya.ico, DIR/program-icon.inc
 // Built for the machine that builds, also when the program itself is cross-compiled.
 #include "tools/ImageFiles.h"
 #include "ui/IconArt.h"
@@ -26,6 +27,19 @@ void Write(const std::filesystem::path& path, const std::string& bytes) {
         throw std::runtime_error("cannot write " + path.string());
 }
 
+// The window icon's pixels as 0xAARRGGBB numbers, row by row, for an array initialiser.
+std::string PixelSource(const Ui::Art::TImage& image) {
+    std::string source;
+    char number[16];
+    for (int i = 0; i < int(image.Pixels.size()); ++i) {
+        const Ui::Art::TRgba c = image.Pixels[std::size_t(i)];
+        std::snprintf(number, sizeof number, "0x%02X%02X%02X%02Xu,", c.A, c.R, c.G, c.B);
+        source += number;
+        source += (i + 1) % image.Size == 0 ? "\n" : " ";
+    }
+    return source;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +59,8 @@ int main(int argc, char** argv) {
         for (const int size : WindowsSizes)
             images.push_back(Ui::Art::Render(size));
         Write(dir / "bukvareya.ico", Tools::Ico(images));
+        Write(dir / "program-icon.inc",
+              PixelSource(Ui::Art::Render(Ui::Art::WindowIconSize, Ui::Art::WindowIconSamples)));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

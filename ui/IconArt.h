@@ -25,6 +25,9 @@ struct TImage {
 // a pixel, so that the small sizes stay sharp.
 // samples: each edge pixel is the average of samples x samples points.
 TImage Render(int size, int samples = 8);
+// The windows' icon: at 32 px, 4 x 4 points an edge pixel look the same as more.
+constexpr int WindowIconSize = 32;
+constexpr int WindowIconSamples = 4;
 std::string Svg();
 
 } // namespace Ui::Art

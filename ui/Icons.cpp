@@ -1,6 +1,8 @@
 #include "ui/Icons.h"
 #include "ui/IconArt.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -168,21 +170,20 @@ void FillImageList(Tk::TImageList& list) {
     }
 }
 
-// The same picture as the icon theme's and the Windows program file's, at 32 px; pixels
-// more than half see-through are left out.
-// Drawn once, at the first call: the program and its main window show the same picture.
+// The same picture as the icon theme's and the Windows program file's, at 32 px, drawn at
+// build time (tools/MakeIcons.cpp); pixels more than half see-through are left out.
 TBitmap ProgramIcon() {
-    static const TBitmap icon = [] {
-        // 4 x 4 points an edge pixel look the same at this size as more.
-        const Art::TImage picture = Art::Render(32, 4);
-        TBitmap bitmap(picture.Size, picture.Size);
-        for (int y = 0; y < picture.Size; ++y)
-            for (int x = 0; x < picture.Size; ++x)
-                if (const Art::TRgba c = picture.At(x, y); c.A >= 128)
-                    bitmap.At(x, y) = RGB(c.R, c.G, c.B);
-        return bitmap;
-    }();
-    return icon;
+    static constexpr std::uint32_t Pixels[] = {
+#include "program-icon.inc"
+    };
+    constexpr int Size = Art::WindowIconSize;
+    static_assert(std::size(Pixels) == Size * Size);
+    TBitmap bitmap(Size, Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            if (const std::uint32_t argb = Pixels[y * Size + x]; argb >> 24 >= 128)
+                bitmap.At(x, y) = RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+    return bitmap;
 }
 
 } // namespace Ui

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <map>
 
@@ -12,14 +14,29 @@ namespace Tk {
 
 namespace {
 
+// Qt's list of families holds the installed ones and fontconfig's generic names, such as
+// "Sans Serif", which have no letters of their own: a family that Qt finds to have Russian
+// letters is an installed face that can show every text of the windows by itself.
+bool HasRussian(const QList<QFontDatabase::WritingSystem>& systems) {
+    return systems.contains(QFontDatabase::Cyrillic);
+}
+
+// The installed families for a name, up to the first with Russian letters: one family where
+// it has them, so Qt never merges in fallbacks it would have to search for.
 QStringList Installed(const std::string& name) {
     static std::map<std::string, QStringList> resolved;
     if (const auto it = resolved.find(name); it != resolved.end())
         return it->second;
     QStringList families;
-    for (const std::string& family : Native::FontFamilies(name))
-        if (QFontDatabase::hasFamily(QtBackend::Text(family)))
-            families << QtBackend::Text(family);
+    for (const std::string& each : Native::FontFamilies(name)) {
+        const QString family = QtBackend::Text(each);
+        const auto systems = QFontDatabase::writingSystems(family);
+        if (systems.isEmpty())
+            continue; // not installed
+        families << family;
+        if (HasRussian(systems))
+            break;
+    }
     static bool told = false; // once for the whole run
     if (families.isEmpty() && !told) {
         told = true;
@@ -31,7 +48,43 @@ QStringList Installed(const std::string& name) {
     return resolved[name] = families;
 }
 
+// The family fontconfig gives for Russian text in a generic family, such as "Sans Serif".
+QString Matched(const QString& alias) {
+    QString family;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(alias.toUtf8().constData()));
+    if (!pattern)
+        return family;
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ru"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+            family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return family;
+}
+
 } // namespace
+
+// The desktop's font may name a generic family, such as "Sans Serif"; Qt would then search
+// fontconfig's whole sorted list for it, once for every script it draws. Matched once here,
+// it is the same family, found at once.
+QFont QtBackend::Resolved(QFont font) {
+    static std::map<QString, QString> matched;
+    const QString family = font.families().value(0, font.family());
+    if (HasRussian(QFontDatabase::writingSystems(family)))
+        return font;
+    auto it = matched.find(family);
+    if (it == matched.end())
+        it = matched.emplace(family, Matched(family)).first;
+    if (HasRussian(QFontDatabase::writingSystems(it->second)))
+        font.setFamilies({it->second});
+    return font;
+}
 
 QFont QtBackend::Font(const TFont& font) {
     QFont result;

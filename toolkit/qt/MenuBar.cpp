@@ -86,7 +86,7 @@ class TFittingMenuBar : public QMenuBar {
         if (FFitting || width() <= 0)
             return;
         FFitting = true;
-        QFont font = QApplication::font(this);
+        QFont font = Resolved(QApplication::font(this));
         int size = QFontInfo(font).pixelSize();
         setFont(font);
         while (sizeHint().width() > width() && size > 6) {
@@ -103,6 +103,7 @@ class TFittingMenuBar : public QMenuBar {
 QMenuBar* MakeMenuBar(TForm& form, const std::vector<Native::TMenuEntry>& entries) {
     auto* bar = new TFittingMenuBar;
     bar->setStyle(BarStyle());
+    bar->setFont(Resolved(bar->font()));
     QPalette palette = QApplication::palette(); // the bar keeps the system colours
     palette.setBrush(QPalette::Window, palette.window());
     bar->setPalette(palette);
@@ -112,6 +113,7 @@ QMenuBar* MakeMenuBar(TForm& form, const std::vector<Native::TMenuEntry>& entrie
         QAction* action = nullptr;
         if (entry.OnBar && entry.HasItems) {
             drop = bar->addMenu(IconOf(entry), Text(entry.Caption));
+            drop->setFont(Resolved(drop->font()));
             continue;
         }
         if (entry.OnBar) {

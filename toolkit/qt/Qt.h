@@ -21,6 +21,8 @@ inline QColor Colour(TColor c) {
 }
 // A font of the installed families that stand in for the named one.
 QFont Font(const TFont& font);
+// The font with a generic family name replaced by the installed family it stands for.
+QFont Resolved(QFont font);
 // The bitmap with its transparent colour left out.
 QImage Image(const TBitmap& bitmap);
 
