@@ -36,12 +36,14 @@ struct TFont {
     bool Italic = false;
     TColor Color = clWindowText;
     TFontCharset Charset = TFontCharset::Default;
+    friend bool operator==(const TFont&, const TFont&) = default;
 };
 
 enum class TAlignment { LeftJustify, Center, RightJustify };
 
 struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    friend bool operator==(TRect, TRect) = default;
 };
 
 // A picture of Width x Height pixels, row by row; Transparent marks the pixels left out.

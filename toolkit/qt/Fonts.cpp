@@ -48,24 +48,23 @@ QStringList Installed(const std::string& name) {
     return resolved[name] = families;
 }
 
-// The family fontconfig gives for Russian text in a generic family, such as "Sans Serif".
+// The family fontconfig puts first for a generic name, such as "Sans Serif", of those with
+// Russian letters: the one its match would give for Russian text, without scoring every font.
 QString Matched(const QString& alias) {
-    QString family;
+    QString found;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(alias.toUtf8().constData()));
     if (!pattern)
-        return family;
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ru"));
+        return found;
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* name = nullptr;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
-            family = QString::fromUtf8(reinterpret_cast<const char*>(name));
-        FcPatternDestroy(match);
+    FcChar8* name = nullptr;
+    for (int i = 0;
+         found.isEmpty() && FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        const QString family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+        if (HasRussian(QFontDatabase::writingSystems(family)))
+            found = family;
     }
     FcPatternDestroy(pattern);
-    return family;
+    return found;
 }
 
 } // namespace
@@ -81,7 +80,7 @@ QFont QtBackend::Resolved(QFont font) {
     auto it = matched.find(family);
     if (it == matched.end())
         it = matched.emplace(family, Matched(family)).first;
-    if (HasRussian(QFontDatabase::writingSystems(it->second)))
+    if (!it->second.isEmpty())
         font.setFamilies({it->second});
     return font;
 }

@@ -93,8 +93,6 @@ bool Initialize(int&, char**, std::string& error) {
             "cannot create the program's windows (error " + std::to_string(GetLastError()) + ")";
         return false;
     }
-    if (TheIcon)
-        SetIcons(TheApplicationWindow, TheIcon);
     return true;
 }
 
@@ -119,12 +117,16 @@ void SetIcon(const TBitmap& icon) {
     if (TheIcon)
         DestroyIcon(TheIcon);
     TheIcon = MakeIcon(icon);
-    if (TheApplicationWindow)
+    if (TheApplicationWindow && IsWindowVisible(TheApplicationWindow))
         SetIcons(TheApplicationWindow, TheIcon);
 }
 
 int RunLoop() {
-    // Shown with no size in the middle of the screen, for the taskbar button alone.
+    // Shown with no size in the middle of the screen, for the taskbar button alone; its icon
+    // is given here, after the main form has been shown (under Wine each icon given to a
+    // window is converted for the X server, which would hold the main form back).
+    if (TheIcon)
+        SetIcons(TheApplicationWindow, TheIcon);
     const TRect work = WorkArea();
     SetWindowPos(TheApplicationWindow, nullptr, (work.Left + work.Right) / 2,
                  (work.Top + work.Bottom) / 2, 0, 0,

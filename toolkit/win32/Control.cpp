@@ -14,12 +14,21 @@ int NextId() {
 
 } // namespace
 
-TChildWindow::TChildWindow(Native::TFormPeer& form, const wchar_t* windowClass, DWORD style,
-                           DWORD exStyle)
-    : FForm(FormWindow(form)) {
-    FHwnd = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | style, 0, 0, 10, 10, FForm,
-                            HMENU(INT_PTR(NextId())), Instance(), nullptr);
+// Made where the control is and as it is, shown or not, enabled or not, in its font: each
+// change after is one more call to the system (under Wine, to its server), and a form has
+// dozens of controls to make before it can show. The setters skip what is already so.
+TChildWindow::TChildWindow(Native::TFormPeer& form, const TControl& control,
+                           const wchar_t* windowClass, DWORD style, DWORD exStyle)
+    : FForm(FormWindow(form)),
+      FBounds{control.Left(), control.Top(), control.Left() + control.Width(),
+              control.Top() + control.Height()},
+      FFont(control.Font()) {
+    const DWORD state = (control.Visible() ? WS_VISIBLE : 0) | (control.Enabled() ? 0 : WS_DISABLED);
+    FHwnd = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | style | state, FBounds.Left,
+                            FBounds.Top, FBounds.Right - FBounds.Left, FBounds.Bottom - FBounds.Top,
+                            FForm, HMENU(INT_PTR(NextId())), Instance(), nullptr);
     SetWindowLongPtrW(FHwnd, GWLP_USERDATA, LONG_PTR(this));
+    SendMessageW(FHwnd, WM_SETFONT, WPARAM(FontHandle(FFont)), FALSE);
 }
 
 TChildWindow::~TChildWindow() {
@@ -36,16 +45,23 @@ TChildWindow* TChildWindow::Of(HWND hwnd) {
 }
 
 void TChildWindow::SetBounds(const TRect& bounds) {
+    if (bounds == FBounds)
+        return;
+    FBounds = bounds;
     MoveWindow(FHwnd, bounds.Left, bounds.Top, bounds.Right - bounds.Left,
                bounds.Bottom - bounds.Top, TRUE);
 }
 
 void TChildWindow::SetVisible(bool visible) {
+    if (visible == ((GetWindowLongW(FHwnd, GWL_STYLE) & WS_VISIBLE) != 0))
+        return;
     ShowWindow(FHwnd, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 // A disabled window that keeps the focus leaves the keyboard dead: the focus goes on first.
 void TChildWindow::SetEnabled(bool enabled) {
+    if (enabled == (IsWindowEnabled(FHwnd) != FALSE))
+        return;
     if (!enabled && GetFocus() == FHwnd) {
         HWND next = GetNextDlgTabItem(FForm, FHwnd, FALSE);
         ::SetFocus(next && next != FHwnd ? next : FForm);
@@ -54,6 +70,8 @@ void TChildWindow::SetEnabled(bool enabled) {
 }
 
 void TChildWindow::SetFont(const TFont& font) {
+    if (font == FFont)
+        return;
     FFont = font;
     SendMessageW(FHwnd, WM_SETFONT, WPARAM(FontHandle(font)), TRUE);
 }

@@ -5,8 +5,13 @@ namespace Tk::Win32 {
 
 namespace {
 
-constexpr DWORD FixedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD SizeableStyle = FixedStyle | WS_THICKFRAME;
+// A fixed form does not clip its controls out of its own painting: Wine erases every clipped
+// control, one by one, before it maps the window, which made the main window with its 33
+// buttons take twice as long to appear. Nothing is lost: a form's update takes in the
+// controls it covers, and they paint themselves over it after. A sizeable form clips them,
+// so that dragging its frame does not paint over its text box first.
+constexpr DWORD FixedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD SizeableStyle = FixedStyle | WS_THICKFRAME | WS_CLIPCHILDREN;
 constexpr UINT WM_RESTACK = WM_APP + 1;
 
 const wchar_t* const FormClassName = L"TkForm";

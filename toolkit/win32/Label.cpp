@@ -11,8 +11,9 @@ namespace {
 // A window painted by its peer; clicks go through it to the form beneath.
 class TPaintedWindow : public TChildWindow {
   public:
-    explicit TPaintedWindow(Native::TFormPeer& form)
-        : TChildWindow(form, WindowClass(L"TkPainted", Proc, 0), 0), FSurface(SurfaceOf(form)) {}
+    TPaintedWindow(Native::TFormPeer& form, const TControl& control)
+        : TChildWindow(form, control, WindowClass(L"TkPainted", Proc, 0), 0),
+          FSurface(SurfaceOf(form)) {}
     virtual void Paint(HDC dc, const RECT& area) = 0;
 
   protected:
@@ -54,7 +55,7 @@ class TPaintedWindow : public TChildWindow {
 class TLabelPeer : public TPaintedWindow {
   public:
     TLabelPeer(const TLabel& label, Native::TFormPeer& form)
-        : TPaintedWindow(form), FLabel(label) {}
+        : TPaintedWindow(form, label), FLabel(label) {}
     void SetText(const std::string& caption) override {
         if (!FNamed)
             TChildWindow::SetText(caption);
@@ -101,7 +102,7 @@ std::unique_ptr<Tk::Native::TControlPeer> Tk::Native::MakeLabelPeer(TLabel& labe
     return std::make_unique<Win32::TLabelPeer>(label, form);
 }
 
-std::unique_ptr<Tk::Native::TControlPeer> Tk::Native::MakePaintBoxPeer(TPaintBox&,
+std::unique_ptr<Tk::Native::TControlPeer> Tk::Native::MakePaintBoxPeer(TPaintBox& box,
                                                                        TFormPeer& form) {
-    return std::make_unique<Win32::TPaintBoxPeer>(form);
+    return std::make_unique<Win32::TPaintBoxPeer>(form, box);
 }

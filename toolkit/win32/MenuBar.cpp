@@ -52,7 +52,8 @@ HMENU TMenuBar::Make(const std::vector<Native::TMenuEntry>& entries) {
         item->Caption = Wide(entry.Caption);
         if (!entry.OnBar) // the bar shows captions only
             item->Shortcut = Wide(entry.Shortcut);
-        item->Icon = entry.Icon ? MakeIcon(*entry.Icon) : nullptr;
+        if (entry.Icon)
+            item->Picture = *entry.Icon;
         item->OnBar = entry.OnBar;
         const auto data = reinterpret_cast<LPCWSTR>(item.get());
         FItems.push_back(std::move(item));
@@ -91,7 +92,9 @@ bool TMenuBar::Measure(MEASUREITEMSTRUCT& measure) {
 bool TMenuBar::Draw(const DRAWITEMSTRUCT& draw) {
     if (draw.CtlType != ODT_MENU || !draw.itemData)
         return false;
-    const auto& item = *reinterpret_cast<const TItem*>(draw.itemData);
+    auto& item = *reinterpret_cast<TItem*>(draw.itemData);
+    if (item.Picture && !item.Icon)
+        item.Icon = MakeIcon(*item.Picture);
     const bool lit = draw.itemState & (ODS_SELECTED | ODS_HOTLIGHT);
     FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(lit ? COLOR_HIGHLIGHT : COLOR_MENU));
     const RECT& r = draw.rcItem;

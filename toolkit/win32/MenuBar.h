@@ -4,6 +4,7 @@
 #include "Win32.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Tk::Win32 {
@@ -25,10 +26,12 @@ class TMenuBar {
     static bool Draw(const DRAWITEMSTRUCT& draw);
 
   private:
-    // What an owner-drawn item shows.
+    // What an owner-drawn item shows. Its icon is made when it is first drawn: the items of
+    // the drop-downs are not drawn at start-up, and each icon takes calls to the system.
     struct TItem {
         std::wstring Caption;
         std::wstring Shortcut;
+        std::optional<TBitmap> Picture;
         HICON Icon = nullptr;
         bool OnBar = false;
     };

@@ -12,7 +12,7 @@ namespace {
 class TButtonPeer : public TChildWindow {
   public:
     TButtonPeer(TButton& button, Native::TFormPeer& form)
-        : TChildWindow(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), FButton(button) {}
+        : TChildWindow(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), FButton(button) {}
     void Command(WORD code) override {
         if (code == BN_CLICKED)
             Native::Events::Clicked(FButton);
@@ -38,7 +38,7 @@ class TButtonPeer : public TChildWindow {
 class TStaticTextPeer : public TChildWindow {
   public:
     TStaticTextPeer(const TStaticText& text, Native::TFormPeer& form)
-        : TChildWindow(form, L"STATIC", SS_OWNERDRAW), FText(text) {}
+        : TChildWindow(form, text, L"STATIC", SS_OWNERDRAW), FText(text) {}
     void SetText(const std::string& caption) override {
         if (!FNamed)
             TChildWindow::SetText(caption);
@@ -92,7 +92,7 @@ const wchar_t* RichEditClass() {
 class TRichEditPeer : public TChildWindow {
   public:
     TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form)
-        : TChildWindow(form, RichEditClass(), ES_MULTILINE | ES_AUTOVSCROLL), FEdit(edit) {
+        : TChildWindow(form, edit, RichEditClass(), ES_MULTILINE | ES_AUTOVSCROLL), FEdit(edit) {
         SendMessageW(FHwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
     }
     void Refresh() override {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "native/Native.h"
+#include "toolkit/Control.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -42,8 +43,8 @@ void ShowSurface(HDC dc, const TSurface& surface, const RECT& area, int x, int y
 // every kind of control answers its own (found through the window's GWLP_USERDATA).
 class TChildWindow : public Native::TControlPeer {
   public:
-    TChildWindow(Native::TFormPeer& form, const wchar_t* windowClass, DWORD style,
-                 DWORD exStyle = 0);
+    TChildWindow(Native::TFormPeer& form, const TControl& control, const wchar_t* windowClass,
+                 DWORD style, DWORD exStyle = 0);
     ~TChildWindow() override;
     static TChildWindow* Of(HWND hwnd);
     HWND Hwnd() const { return FHwnd; }
@@ -77,6 +78,7 @@ class TChildWindow : public Native::TControlPeer {
     HWND KeyTarget() const;
     HWND FHwnd;
     HWND FForm;
+    TRect FBounds;
     TFont FFont;
 };
 
