@@ -66,6 +66,7 @@ source "$HERE/levels.sh"
 PROBES=("130 350" "165 300" "200 350" "165 308" "165 325" "165 348" "157 348" "157 376")
 index_of() { for i in "${!ALPHABET[@]}"; do [ "${ALPHABET[$i]}" = "$1" ] && echo "$i"; done; return 0; }
 result_crop() { crop "$1" $((CX + 61)) $((CY + 158)) 264 19 "$2"; }
+word_crop() { crop "$1" $((CX + 49)) $((CY + 112)) 267 40 "$2"; }
 counter_crop() { crop "$1" $((CX + 345)) $((CY + 412)) 35 20 "$2"; }
 
 # new_game: starts a game from the menu; PRESSED and MISSES count its letters and strokes.
@@ -85,6 +86,8 @@ new_game() {
 press() {
     local i
     i=$(index_of "$1")
+    shot "$OUT/before.png"
+    word_crop "$OUT/before.png" "$OUT/word-before.png"
     if [ -n "$E2E_KEYS" ]; then type_letter "$1"; else click_at "$(key_x "$i")" "$(key_y "$i")" 0.2; fi
     PRESSED=$((PRESSED + 1)) USED+="$1 "
     # Give a slow machine up to two seconds to repaint the pressed letter as disabled.
@@ -95,13 +98,22 @@ press() {
         [ "$(differing "$OUT/idle-$i.png" "$OUT/pressed.png")" -le 2 ] && break
     done
     [ "$(differing "$OUT/idle-$i.png" "$OUT/pressed.png")" -le 2 ] || fail "letter $1 not disabled after its press"
-    sleep 0.2 # the outcome's strokes and result line follow the press at once
-    shot "$OUT/after.png"
+    # The outcome follows the press at once: the next stroke, or letters shown on the word
+    # line. A loaded machine may show it late; a hit on a letter already shown changes
+    # nothing, so after a second of neither the press counts as a hit.
     HIT=1
-    if [ "$MISSES" -lt 8 ]; then
+    for _ in 1 2 3 4 5; do
+        sleep 0.2
+        shot "$OUT/after.png"
+        [ "$MISSES" -lt 8 ] || break
         read -r x y <<<"${PROBES[$MISSES]}"
-        is_black "$OUT/after.png" $((CX + x)) $((CY + y)) && { HIT=0; MISSES=$((MISSES + 1)); }
-    fi
+        if is_black "$OUT/after.png" $((CX + x)) $((CY + y)); then
+            HIT=0 MISSES=$((MISSES + 1))
+            break
+        fi
+        word_crop "$OUT/after.png" "$OUT/word-after.png"
+        [ "$(differing "$OUT/word-before.png" "$OUT/word-after.png")" -eq 0 ] || break
+    done
     return 0
 }
 

@@ -98,11 +98,13 @@ QFont QtBackend::Font(const TFont& font) {
 
 QImage QtBackend::Image(const TBitmap& bitmap) {
     QImage image(bitmap.Width, bitmap.Height, QImage::Format_ARGB32);
-    for (int y = 0; y < bitmap.Height; ++y)
+    for (int y = 0; y < bitmap.Height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < bitmap.Width; ++x) {
             const TColor c = bitmap.At(x, y);
-            image.setPixel(x, y, c == bitmap.Transparent ? 0u : qRgb(c.R, c.G, c.B));
+            row[x] = c == bitmap.Transparent ? 0u : qRgb(c.R, c.G, c.B);
         }
+    }
     return image;
 }
 

@@ -33,11 +33,6 @@ LRESULT CALLBACK ApplicationProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(hwnd, message, w, l);
 }
 
-void SetIcons(HWND hwnd, HICON icon) {
-    SendMessageW(hwnd, WM_SETICON, ICON_BIG, LPARAM(icon));
-    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, LPARAM(icon));
-}
-
 // Every key on a form goes to the form's platform-free half first; what it keeps is dropped.
 // Then keyboard navigation of the form: Tab, arrows, Enter and Space on buttons.
 bool Dispatch(MSG& message) {
@@ -118,7 +113,7 @@ void SetIcon(const TBitmap& icon) {
         DestroyIcon(TheIcon);
     TheIcon = MakeIcon(icon);
     if (TheApplicationWindow && IsWindowVisible(TheApplicationWindow))
-        SetIcons(TheApplicationWindow, TheIcon);
+        SetWindowIcon(TheApplicationWindow, TheIcon);
 }
 
 int RunLoop() {
@@ -126,7 +121,7 @@ int RunLoop() {
     // is given here, after the main form has been shown (under Wine each icon given to a
     // window is converted for the X server, which would hold the main form back).
     if (TheIcon)
-        SetIcons(TheApplicationWindow, TheIcon);
+        SetWindowIcon(TheApplicationWindow, TheIcon);
     const TRect work = WorkArea();
     SetWindowPos(TheApplicationWindow, nullptr, (work.Left + work.Right) / 2,
                  (work.Top + work.Bottom) / 2, 0, 0,

@@ -34,11 +34,6 @@ LRESULT DefaultButton(HWND form) {
     return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
 }
 
-void SetIcons(HWND hwnd, HICON icon) {
-    SendMessageW(hwnd, WM_SETICON, ICON_BIG, LPARAM(icon));
-    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, LPARAM(icon));
-}
-
 } // namespace
 
 TFormWindow::TFormWindow(TForm& form) : FForm(form) {
@@ -199,7 +194,7 @@ void TFormWindow::SetOpacity(int alpha) {
 void TFormWindow::SetIcon(const TBitmap& icon) {
     HICON old = FIcon;
     FIcon = MakeIcon(icon);
-    SetIcons(FHwnd, FIcon);
+    SetWindowIcon(FHwnd, FIcon);
     if (old)
         DestroyIcon(old);
 }

@@ -77,6 +77,13 @@ HICON MakeIcon(const TBitmap& bitmap) {
     return icon;
 }
 
+// The big icon only: the system draws the title bar's small one from it, as it did from the
+// same picture given as the small icon (under Wine each icon given is converted for the X
+// server, twice the work for the same pixels).
+void SetWindowIcon(HWND hwnd, HICON icon) {
+    SendMessageW(hwnd, WM_SETICON, ICON_BIG, LPARAM(icon));
+}
+
 HINSTANCE Instance() {
     return GetModuleHandleW(nullptr);
 }

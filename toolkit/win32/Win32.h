@@ -27,6 +27,8 @@ HFONT FontHandle(const TFont& font);
 HBRUSH BrushHandle(TColor color);
 // An icon made from a bitmap, its transparent colour left out.
 HICON MakeIcon(const TBitmap& bitmap);
+// Gives a window its icon, for the title bar and the taskbar alike.
+void SetWindowIcon(HWND hwnd, HICON icon);
 
 HINSTANCE Instance();
 // Registers a window class the first time it is asked for.
