@@ -26,6 +26,6 @@ REG
 
 # wine_warm: starts the wineserver outside of ctest, whose pipes Wine's helpers would keep.
 wine_warm() {
-    wineserver -p
+    wineserver -p 2>/dev/null || true # one may be running for the prefix already
     wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
