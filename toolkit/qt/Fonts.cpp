@@ -58,7 +58,8 @@ QString Matched(const QString& alias) {
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcChar8* name = nullptr;
     for (int i = 0;
-         found.isEmpty() && FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+         found.isEmpty() && FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch;
+         ++i) {
         const QString family = QString::fromUtf8(reinterpret_cast<const char*>(name));
         if (HasRussian(QFontDatabase::writingSystems(family)))
             found = family;

@@ -19,11 +19,12 @@ int NextId() {
 // dozens of controls to make before it can show. The setters skip what is already so.
 TChildWindow::TChildWindow(Native::TFormPeer& form, const TControl& control,
                            const wchar_t* windowClass, DWORD style, DWORD exStyle)
-    : FForm(FormWindow(form)),
-      FBounds{control.Left(), control.Top(), control.Left() + control.Width(),
-              control.Top() + control.Height()},
+    : FForm(FormWindow(form)), FBounds{control.Left(), control.Top(),
+                                       control.Left() + control.Width(),
+                                       control.Top() + control.Height()},
       FFont(control.Font()) {
-    const DWORD state = (control.Visible() ? WS_VISIBLE : 0) | (control.Enabled() ? 0 : WS_DISABLED);
+    const DWORD state =
+        (control.Visible() ? WS_VISIBLE : 0) | (control.Enabled() ? 0 : WS_DISABLED);
     FHwnd = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | style | state, FBounds.Left,
                             FBounds.Top, FBounds.Right - FBounds.Left, FBounds.Bottom - FBounds.Top,
                             FForm, HMENU(INT_PTR(NextId())), Instance(), nullptr);
