@@ -10,4 +10,5 @@ shift 2
 mkdir -p "$OUT"
 trap 'stop_x' EXIT
 start_x "$OUT"
-exec dbus-run-session -- /usr/bin/python3 "$HERE/$SCRIPT" "$@"
+# Not exec'd: the shell stays to stop its X server when the test ends.
+dbus-run-session -- /usr/bin/python3 "$HERE/$SCRIPT" "$@"
