@@ -40,19 +40,19 @@ QImage* PlainTarget(QPainter& painter) {
 
 } // namespace
 
-// Each exposed rectangle is filled or copied row by row straight into the backing image: a
-// surface still of one colour has nothing to copy, and QPainter would hand a copy this large
-// to a pool of threads.
+// A surface still of one colour has nothing to copy: each exposed rectangle is filled.
+// Otherwise each is copied row by row straight into the backing image, as QPainter would hand
+// a copy this large to a pool of threads.
 void TClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     TColor fill;
     const bool uniform = FSurface.Uniform(fill);
-    QImage* target = PlainTarget(painter);
-    if (!target && uniform) {
+    if (uniform) {
         for (const QRect& rect : event->region())
             painter.fillRect(rect, Colour(fill));
         return;
     }
+    QImage* target = PlainTarget(painter);
     if (!target) {
         const QImage image(reinterpret_cast<const uchar*>(FSurface.Bits()), FSurface.Width(),
                            FSurface.Height(), FSurface.Width() * 4, QImage::Format_RGB32);
@@ -69,11 +69,7 @@ void TClientArea::paintEvent(QPaintEvent* event) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(target->scanLine(y + offset.y())) +
                         rect.left() + offset.x();
-            if (uniform)
-                std::fill_n(row, rect.width(), PixelWord(fill));
-            else
-                std::copy_n(FSurface.Bits() + y * FSurface.Width() + rect.left(), rect.width(),
-                            row);
+            std::copy_n(FSurface.Bits() + y * FSurface.Width() + rect.left(), rect.width(), row);
         }
     }
 }
