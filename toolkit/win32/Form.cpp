@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "toolkit/Forms.h"
 #include "toolkit/Surface.h"
 
 namespace Tk::Win32 {
@@ -36,10 +37,24 @@ LRESULT DefaultButton(HWND form) {
 
 } // namespace
 
-TFormWindow::TFormWindow(TForm& form) : FForm(form) {
+// Made as the form is, with its caption, frame, stacking, opacity and client size (a one-line
+// menu bar counted in): under Wine each change after is more calls to its server and to the X
+// server, before the window can show. The setters skip what is already so.
+TFormWindow::TFormWindow(TForm& form)
+    : FForm(form), FClientWidth(form.ClientWidth()), FClientHeight(form.ClientHeight()),
+      FSizeable(form.BorderStyle() == TBorderStyle::Sizeable),
+      FOnTop(form.FormStyle() == TFormStyle::StayOnTop), FAlpha(form.AlphaBlend()),
+      FCaption(form.Caption()) {
     const wchar_t* name = WindowClass(FormClassName, Proc, CS_DBLCLKS);
-    FHwnd = CreateWindowExW(0, name, L"", FixedStyle, CW_USEDEFAULT, CW_USEDEFAULT, 200, 100,
+    const DWORD style = FSizeable ? SizeableStyle : FixedStyle;
+    const DWORD exStyle = (FOnTop ? WS_EX_TOPMOST : 0) | (FAlpha < 255 ? WS_EX_LAYERED : 0);
+    RECT outer{0, 0, FClientWidth, FClientHeight};
+    AdjustWindowRectEx(&outer, style, form.Menu() != nullptr, exStyle);
+    FHwnd = CreateWindowExW(exStyle, name, Wide(FCaption).c_str(), style, CW_USEDEFAULT,
+                            CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
                             ApplicationWindow(), nullptr, Instance(), this);
+    if (FAlpha < 255)
+        SetLayeredWindowAttributes(FHwnd, 0, BYTE(FAlpha), LWA_ALPHA);
 }
 
 TFormWindow::~TFormWindow() {
@@ -159,10 +174,15 @@ void TFormWindow::Sized(WPARAM kind, int width, int height) {
 }
 
 void TFormWindow::SetCaption(const std::string& caption) {
+    if (caption == FCaption)
+        return;
+    FCaption = caption;
     SetWindowTextW(FHwnd, Wide(caption).c_str());
 }
 
 void TFormWindow::SetSizeable(bool sizeable) {
+    if (sizeable == FSizeable)
+        return;
     FSizeable = sizeable;
     SetWindowLongW(FHwnd, GWL_STYLE, LONG(sizeable ? SizeableStyle : FixedStyle));
     FSizing = true;
@@ -174,6 +194,8 @@ void TFormWindow::SetSizeable(bool sizeable) {
 }
 
 void TFormWindow::SetStayOnTop(bool onTop) {
+    if (onTop == FOnTop && onTop == StaysOnTop())
+        return;
     FOnTop = onTop;
     SetWindowPos(FHwnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -181,6 +203,9 @@ void TFormWindow::SetStayOnTop(bool onTop) {
 
 // Layered only while not wholly opaque.
 void TFormWindow::SetOpacity(int alpha) {
+    if (alpha == FAlpha)
+        return;
+    FAlpha = alpha;
     const LONG style = GetWindowLongW(FHwnd, GWL_EXSTYLE);
     if (alpha >= 255) {
         if (style & WS_EX_LAYERED)
@@ -200,7 +225,8 @@ void TFormWindow::SetIcon(const TBitmap& icon) {
 }
 
 void TFormWindow::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
-    ::SetMenu(FHwnd, nullptr);
+    if (FMenu.Handle())
+        ::SetMenu(FHwnd, nullptr);
     ::SetMenu(FHwnd, FMenu.Make(entries));
     if (FClientWidth || FClientHeight)
         SetClientSize(FClientWidth, FClientHeight); // the bar takes its height from the frame
@@ -209,6 +235,10 @@ void TFormWindow::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
 void TFormWindow::SetClientSize(int width, int height) {
     FClientWidth = width;
     FClientHeight = height;
+    RECT client;
+    GetClientRect(FHwnd, &client);
+    if (client.right == width && client.bottom == height)
+        return;
     const DWORD style = DWORD(GetWindowLongW(FHwnd, GWL_STYLE));
     const DWORD exStyle = DWORD(GetWindowLongW(FHwnd, GWL_EXSTYLE));
     RECT outer{0, 0, width, height};
@@ -217,7 +247,6 @@ void TFormWindow::SetClientSize(int width, int height) {
     FSizing = true;
     SetWindowPos(FHwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top, flags);
     // A menu bar that wraps onto more lines takes more height than the estimate.
-    RECT client;
     GetClientRect(FHwnd, &client);
     if (client.bottom != height || client.right != width)
         SetWindowPos(FHwnd, nullptr, 0, 0, outer.right - outer.left + width - client.right,

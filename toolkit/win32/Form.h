@@ -48,6 +48,8 @@ class TFormWindow : public Native::TFormPeer {
     int FClientWidth = 0, FClientHeight = 0;
     bool FSizeable = false;
     bool FOnTop = false;
+    int FAlpha = 255;
+    std::string FCaption;
     bool FSizing = false; // our own resize under way, not the user's
 };
 
