@@ -35,6 +35,13 @@ LRESULT DefaultButton(HWND form) {
     return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
 }
 
+// The outer size of a window with this client size: its frame, and a one-line menu bar.
+SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, bool menu) {
+    RECT outer{0, 0, width, height};
+    AdjustWindowRectEx(&outer, style, menu, exStyle);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 } // namespace
 
 // Made as the form is, with its caption, frame, stacking, opacity and client size (a one-line
@@ -48,11 +55,11 @@ TFormWindow::TFormWindow(TForm& form)
     const wchar_t* name = WindowClass(FormClassName, Proc, CS_DBLCLKS);
     const DWORD style = FSizeable ? SizeableStyle : FixedStyle;
     const DWORD exStyle = (FOnTop ? WS_EX_TOPMOST : 0) | (FAlpha < 255 ? WS_EX_LAYERED : 0);
-    RECT outer{0, 0, FClientWidth, FClientHeight};
-    AdjustWindowRectEx(&outer, style, form.Menu() != nullptr, exStyle);
-    FHwnd = CreateWindowExW(exStyle, name, Wide(FCaption).c_str(), style, CW_USEDEFAULT,
-                            CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
-                            ApplicationWindow(), nullptr, Instance(), this);
+    const SIZE outer =
+        OuterSize(FClientWidth, FClientHeight, style, exStyle, form.Menu() != nullptr);
+    FHwnd =
+        CreateWindowExW(exStyle, name, Wide(FCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        outer.cx, outer.cy, ApplicationWindow(), nullptr, Instance(), this);
     if (FAlpha < 255)
         SetLayeredWindowAttributes(FHwnd, 0, BYTE(FAlpha), LWA_ALPHA);
 }
@@ -194,7 +201,7 @@ void TFormWindow::SetSizeable(bool sizeable) {
 }
 
 void TFormWindow::SetStayOnTop(bool onTop) {
-    if (onTop == FOnTop && onTop == StaysOnTop())
+    if (onTop == StaysOnTop())
         return;
     FOnTop = onTop;
     SetWindowPos(FHwnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -239,18 +246,17 @@ void TFormWindow::SetClientSize(int width, int height) {
     GetClientRect(FHwnd, &client);
     if (client.right == width && client.bottom == height)
         return;
-    const DWORD style = DWORD(GetWindowLongW(FHwnd, GWL_STYLE));
-    const DWORD exStyle = DWORD(GetWindowLongW(FHwnd, GWL_EXSTYLE));
-    RECT outer{0, 0, width, height};
-    AdjustWindowRectEx(&outer, style, FMenu.Handle() != nullptr, exStyle);
+    const SIZE outer =
+        OuterSize(width, height, DWORD(GetWindowLongW(FHwnd, GWL_STYLE)),
+                  DWORD(GetWindowLongW(FHwnd, GWL_EXSTYLE)), FMenu.Handle() != nullptr);
     constexpr UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     FSizing = true;
-    SetWindowPos(FHwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top, flags);
+    SetWindowPos(FHwnd, nullptr, 0, 0, outer.cx, outer.cy, flags);
     // A menu bar that wraps onto more lines takes more height than the estimate.
     GetClientRect(FHwnd, &client);
     if (client.bottom != height || client.right != width)
-        SetWindowPos(FHwnd, nullptr, 0, 0, outer.right - outer.left + width - client.right,
-                     outer.bottom - outer.top + height - client.bottom, flags);
+        SetWindowPos(FHwnd, nullptr, 0, 0, outer.cx + width - client.right,
+                     outer.cy + height - client.bottom, flags);
     FSizing = false;
 }
 
