@@ -38,6 +38,9 @@ enum class TKey {
 struct TKeyEvent {
     TKey Key = TKey::None;
     char32_t Char = 0;
+    // The key's place, whatever the layout: the lowercase Latin letter or digit that a US
+    // layout types with it; 0 where the backend does not know. Ctrl shortcuts match by it too.
+    char32_t Code = 0;
     bool Ctrl = false; // Ctrl or Alt held
 };
 
