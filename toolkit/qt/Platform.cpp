@@ -1,5 +1,5 @@
 // Before Qt starts: a display that cannot be opened is told in one line, not by an abort.
-#include "Keys.h"
+#include "Application.h"
 
 #include <QtGlobal>
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <map>
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 namespace {
 
@@ -69,11 +69,11 @@ HWND ApplicationWindow() {
     return TheApplicationWindow;
 }
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend
 
 namespace Tk::Native {
 
-using namespace Win32;
+using namespace Win32Backend;
 
 bool Initialize(int&, char**, std::string& error) {
     if (TheApplicationWindow)
