@@ -7,8 +7,8 @@
 #error "toolkit/native is the toolkit's own; include the public toolkit headers instead"
 #endif
 
-#include "toolkit/Control.h"
 #include "toolkit/Graphics.h"
+#include "toolkit/Keys.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +27,6 @@ class TPaintBox;
 class TRichEdit;
 class TStaticText;
 class TSurface;
-enum class TKey;
-struct TKeyEvent;
 
 namespace Native {
 
