@@ -28,3 +28,7 @@ add_test(NAME EndToEnd.NoDisplayIsOneLineAndCodeOne
 # The program's identity on the desktop: its window class and name.
 add_test(NAME EndToEnd.WindowClass
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/identity.sh ${TEST_PROGRAM})
+# Ctrl shortcuts by the key's place on a Russian layout.
+add_test(NAME EndToEnd.ShortcutsOnARussianLayout
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/shortcuts.sh ${E2E_SCREENS}-shortcuts ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.ShortcutsOnARussianLayout PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)

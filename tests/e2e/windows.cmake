@@ -16,3 +16,8 @@ add_test(NAME Build.SmallHardenedExe
 # Where no window can be made: one line on the error stream and exit code 1.
 add_test(NAME EndToEnd.StartupFailureIsOneLineAndCodeOne
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/startup-failure.sh ${TEST_PROGRAM})
+# Ctrl shortcuts by the key's place on a Russian layout.
+add_test(NAME EndToEnd.ShortcutsOnARussianLayout
+  COMMAND env E2E_WM=0 E2E_LAYOUT=us,ru bash ${CMAKE_CURRENT_SOURCE_DIR}/shortcuts.sh ${E2E_SCREENS}-shortcuts
+    ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.ShortcutsOnARussianLayout PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
