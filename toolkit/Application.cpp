@@ -9,6 +9,12 @@ TApplication& Application() {
     return application;
 }
 
+TApplication::~TApplication() {
+    if (FInitialized)
+        for (std::unique_ptr<TForm>& form : FForms)
+            static_cast<void>(form.release());
+}
+
 std::vector<std::string> TApplication::Arguments(int argc, char** argv) {
     return Native::Arguments(argc, argv);
 }

@@ -22,6 +22,11 @@ class TApplication {
     static std::span<const TPlatformOption> PlatformOptions();
     static void Tell(const std::string& text, bool error);
 
+    TApplication() = default;
+    // Forms still here were not shut down: the program is ending by exit() from inside the
+    // platform, whose state is already half gone. They are left to the system, not destroyed.
+    ~TApplication();
+
     // Starts the platform with the program's arguments, which the platform may read and
     // remove its own from. False when it cannot start; Error() then says why in one line.
     bool Initialize(int& argc, char** argv);

@@ -38,7 +38,26 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     std::_Exit(1);
 }
 
+QtMessageHandler QtOwnMessages = nullptr;
+
+// Once the program runs, Qt ends it with exit(1) when the connection to the display breaks,
+// from inside the event loop, after a warning that names the X server or the compositor. It
+// ends here instead: one line, and nothing of the half torn down windows run after.
+void RunningMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.contains(QStringLiteral("connection broke"))) {
+        std::fprintf(stderr, "%s: the connection to the display was lost\n", ProgramName.c_str());
+        std::_Exit(1);
+    }
+    QtOwnMessages(type, context, message);
+}
+
 } // namespace
+
+// Qt's messages as usual from now on, but for a lost display.
+void WatchDisplay() {
+    qInstallMessageHandler(nullptr);
+    QtOwnMessages = qInstallMessageHandler(RunningMessages); // Qt's default handler
+}
 
 // Where no session bus is running, the accessibility bridge would make the D-Bus library
 // start one, which outlives the game: tell the library there is none instead.
