@@ -3,6 +3,7 @@
 #include "Web.h"
 #include "toolkit/Forms.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -85,6 +86,19 @@ void Forget(int id) {
 namespace Tk::Native {
 
 using namespace WebBackend;
+
+// The page passes no arguments and takes no options of its own.
+std::vector<std::string> Arguments(int argc, char** argv) {
+    return {argv + std::min(argc, 1), argv + argc};
+}
+
+std::span<const TPlatformOption> PlatformOptions() {
+    return {};
+}
+
+void Tell(const std::string& text, bool error) {
+    std::fputs(text.c_str(), error ? stderr : stdout);
+}
 
 bool Initialize(int&, char**, std::string&) {
     Web::SetEventHandler(Dispatch);
