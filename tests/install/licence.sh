@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The licence and the manual as a user receives them, checked on an install tree and on the
 # unpacked Debian package alike. Sourced by check-install.sh and check-deb.sh, which define fail.
 
@@ -42,7 +43,7 @@ check_man_pages() {
         IFS=: read -r lang heading second <<<"$lang"
         out=$(MANPATH="$mandir" LC_ALL=C.UTF-8 MANPAGER=cat MANWIDTH=80 man -L "$lang" bukvareya 2>&1) ||
             fail "man -L $lang bukvareya: $out"
-        grep -qx "$heading" <<<"$out" && grep -qx "$second" <<<"$out" ||
+        { grep -qx "$heading" <<<"$out" && grep -qx "$second" <<<"$out"; } ||
             fail "man -L $lang bukvareya does not show the page in its language: $(head -5 <<<"$out")"
     done
 }
