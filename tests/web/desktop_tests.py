@@ -96,7 +96,7 @@ def main():
                 out.write(open(part).read())
         browser.run(desktop, copy, OUT)
     finally:
-        shutil.rmtree(copy)
+        shutil.rmtree(os.path.dirname(copy))
 
 
 if __name__ == "__main__":
