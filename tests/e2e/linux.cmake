@@ -35,3 +35,7 @@ add_test(NAME EndToEnd.CommandLine
 add_test(NAME EndToEnd.ShortcutsOnARussianLayout
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/shortcuts.sh ${E2E_SCREENS}-shortcuts ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.ShortcutsOnARussianLayout PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+# Without a window manager the Rules window opens at its own size.
+add_test(NAME EndToEnd.RulesSizeWithoutAWindowManager
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/rules-size.sh ${E2E_SCREENS}-rules-size ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.RulesSizeWithoutAWindowManager PROPERTIES TIMEOUT 60)
