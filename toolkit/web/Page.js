@@ -446,6 +446,16 @@ function tkDesktop() {
             d.closeMenu();
     }, true);
     window.addEventListener("resize", () => d.fit());
+    // A new pixel ratio (zoom, another screen) draws the canvases again at the new ratio.
+    // (The query is kept: one no longer referenced may be collected with its listener.)
+    d.watchRatio = () => {
+        d.ratioQuery = matchMedia("(resolution: " + window.devicePixelRatio + "dppx)");
+        d.ratioQuery.addEventListener("change", () => {
+            d.fit();
+            d.watchRatio();
+        }, {once: true});
+    };
+    d.watchRatio();
     return d;
 }
 
