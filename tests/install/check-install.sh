@@ -7,7 +7,7 @@ set -euo pipefail
 CMAKE="$1" BUILD="$2" VERSION="$3"
 PREFIX=$(mktemp -d)
 trap 'rm -rf "$PREFIX"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../e2e/lib.sh"
 
 "$CMAKE" --install "$BUILD" --prefix "$PREFIX" >/dev/null
 
