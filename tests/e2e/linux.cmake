@@ -6,7 +6,7 @@ set_tests_properties(EndToEnd.GameAboutRulesExit PROPERTIES TIMEOUT 300 RUN_SERI
 # Keyboard play read through AT-SPI in a private D-Bus session, on two keyboard layouts.
 add_test(NAME EndToEnd.KeyboardPlayAndScreenReader
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh ${E2E_SCREENS}-keyboard keyboard.py
-    ${PROJECT_SOURCE_DIR}/core/WordTable.cpp ${TEST_PROGRAM})
+    ${TEST_PROGRAM})
 # A whole game under strace: no other program, no file written, no socket but the display.
 add_test(NAME EndToEnd.NoProgramsFilesOrSockets
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sandbox.sh ${E2E_SCREENS}-sandbox ${TEST_PROGRAM})
