@@ -166,12 +166,12 @@ int main(int argc, char** argv) {
         const std::string title = "БУКВАРЕЯ";
         std::string output;
         if (!options.Get("game").empty()) {
-            const std::vector<TProgram> linux{
+            const std::vector<TProgram> qt{
                 {"our game", {options.Get("game")}, "", {}},
                 {"plain Qt program", {options.Get("reference")}, "", {}},
                 {"empty Qt window", {options.Get("empty")}, "", {}},
             };
-            output += "\n" + LinuxTable(display, linux, rounds, idleMs);
+            output += "\n" + LinuxTable(display, qt, rounds, idleMs);
         }
         if (!options.Get("wine-game").empty()) {
             // The objects a program holds, read by a helper under Wine by the .exe's name.
