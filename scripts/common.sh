@@ -9,7 +9,7 @@ LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev g
     fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript fonts-urw-base35
     xvfb xdotool imagemagick x11-utils openbox
     x11-xkb-utils strace dbus dbus-x11 at-spi2-core python3-pyatspi
-    dpkg-dev lintian desktop-file-utils appstream libx11-dev libxdamage-dev libxtst-dev)
+    dpkg-dev lintian desktop-file-utils appstream man-db libx11-dev libxdamage-dev libxtst-dev)
 
 # Packages for the Windows build (cross compiler) and its tests under Wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip)

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -105,6 +106,19 @@ EMSCRIPTEN_KEEPALIVE void TkOnPaint(int form) {
 namespace Tk::Native {
 
 using namespace WebBackend;
+
+// The page passes no arguments and takes no options of its own.
+std::vector<std::string> Arguments(int argc, char** argv) {
+    return {argv + std::min(argc, 1), argv + argc};
+}
+
+std::span<const TPlatformOption> PlatformOptions() {
+    return {};
+}
+
+void Tell(const std::string& text, bool error) {
+    std::fputs(text.c_str(), error ? stderr : stdout);
+}
 
 bool Initialize(int&, char**, std::string&) {
     TkPageStart(KeyNames());

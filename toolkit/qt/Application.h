@@ -1,6 +1,8 @@
 // Starting Qt, and every key press on a form going to the platform-free half first.
 #pragma once
 
+#include "native/Native.h"
+
 #include <QApplication>
 
 #include <string>
@@ -13,7 +15,12 @@ class TApplication : public QApplication {
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Qt's code of a key of the list; 0 for None.
+int QtKey(TKey key);
+
 // Whether Qt can start on the display it was given; else a one-line reason.
 bool PlatformUsable(int& argc, char** argv, std::string& error);
+// Once Qt has started: a lost display ends the program with one line and code 1.
+void WatchDisplay();
 
 } // namespace Tk::QtBackend

@@ -1,0 +1,32 @@
+# The Windows program's end-to-end tests under Wine and its build checks.
+add_test(NAME EndToEnd.GameAboutRulesExit
+  COMMAND env E2E_WM=0 E2E_APP_WINDOW=1 bash ${E2E_SCRIPT} ${E2E_SCREENS} ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.GameAboutRulesExit PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+# The same games from the keyboard alone, on a Russian and on a US layout.
+foreach(layout ru us)
+  add_test(NAME EndToEnd.KeyboardPlay.${layout}
+    COMMAND env E2E_WM=0 E2E_KEYS=${layout} bash ${E2E_SCRIPT} ${E2E_SCREENS}-keys-${layout}
+      ${TEST_PROGRAM})
+  set_tests_properties(EndToEnd.KeyboardPlay.${layout} PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+endforeach()
+
+# One small file on the system's DLLs alone, with ASLR, DEP and the stack protector.
+add_test(NAME Build.SmallHardenedExe
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/exe-check.sh $<TARGET_FILE:bukvareya>)
+# Where no window can be made: one line on the error stream and exit code 1.
+add_test(NAME EndToEnd.StartupFailureIsOneLineAndCodeOne
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/startup-failure.sh ${TEST_PROGRAM})
+# --help without Qt's options, which are refused with code 2; Cyrillic arguments named as
+# given; without streams the error in a message box.
+add_test(NAME EndToEnd.CommandLine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/command-line.sh ${TEST_PROGRAM} -platform)
+# Ctrl shortcuts by the key's place on a Russian layout.
+add_test(NAME EndToEnd.ShortcutsOnARussianLayout
+  COMMAND env E2E_WM=0 E2E_LAYOUT=us,ru bash ${CMAKE_CURRENT_SOURCE_DIR}/shortcuts.sh ${E2E_SCREENS}-shortcuts
+    ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.ShortcutsOnARussianLayout PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+# Screens too small for the main window: its title bar on the screen.
+add_test(NAME EndToEnd.SmallScreens
+  COMMAND env E2E_WM=0 "E2E_CASES=800x600 300x200"
+    bash ${CMAKE_CURRENT_SOURCE_DIR}/small-screens.sh ${E2E_SCREENS}-small ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.SmallScreens PROPERTIES RUN_SERIAL TRUE)
