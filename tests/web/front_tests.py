@@ -15,9 +15,21 @@ from browser import press
 
 MAIN, ABOUT, RULES = "Игра БУКВАРЕЯ", "О программе БУКВАРЕЯ", "Правила игры"
 SKY = [166, 202, 240]
-# Letters of a Russian layout: the key's place and its Windows key code.
-RUSSIAN = {"о": ("KeyJ", 74), "а": ("KeyF", 70), "е": ("KeyT", 84), "т": ("KeyN", 78),
-           "и": ("KeyB", 66), "с": ("KeyC", 67)}
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+
+
+def data(name):
+    """The lines of tests/data/NAME.txt, split into fields, without its comments."""
+    with open(os.path.join(DATA, name + ".txt"), encoding="utf-8") as lines:
+        return [line.split() for line in lines if line.strip() and not line.startswith("#")]
+
+
+ALPHABET = "".join(row[0] for row in data("letters"))
+LEVEL1 = [row[0] for row in data("words")][:36]
+# Each Russian letter's key on the Russian layout: KeyboardEvent.code and the Windows key code
+# of the US character at its place.
+RUSSIAN = {row[0]: ("Key" + row[1].upper(), ord(row[1].upper())) for row in data("layout")
+           if row[1].isalpha()}
 # The whole first visit, as scripts/web serves it, at most this many bytes.
 FIRST_VISIT_LIMIT = 250 * 1000
 # The word line's ink in its 40 px box on Linux (FreeMono Bold 21 px): the top of "*" and the
@@ -229,7 +241,7 @@ def touch(page, server):
     expect_new_game(page)
     result = "return (l => l && !l.hidden ? l.textContent : null)([...document.querySelectorAll(" \
              "'.tk-label')].find(l => l.style.left === '61px'));"
-    for letter in "абвгдеёжзийклмнопрстуфхцчшщъыьэюя":
+    for letter in ALPHABET:
         if page.js(result):
             break
         if letter in enabled(page):
@@ -362,10 +374,9 @@ def access(page, server):
     f2(page)
     expect_new_game(page)
     shown = page.js("return document.querySelector(arguments[0] + ' .tk-static').textContent;", main)
-    words = re.findall(r'U"(\w+)"', open(os.path.join(ROOT, "core", "WordTable.cpp"),
-                                         encoding="utf-8").read())[:36]
+    words = LEVEL1
     fits = [w for w in words if len(w) == len(shown) and all(s in ("*", c) for s, c in zip(shown, w))]
-    misses = [c for c in "абвгдеёжзийклмнопрстуфхцчшщъыьэюя" if not any(c in w for w in fits)]
+    misses = [c for c in ALPHABET if not any(c in w for w in fits)]
     for n, letter in enumerate(misses[:8], 1):
         click(page, main + " .tk-button", letter.upper())
         expect_guessed(page, letter)
