@@ -233,9 +233,15 @@ function tkDesktop() {
 
     d.showForm = (form) => {
         form.root.hidden = false;
-        if (!d.main) {
+        if (!d.main) { // the main window: the desktop scaled to it
+            const [oldWidth, oldHeight] = d.area(), [width, height] = d.outer(form);
             d.main = form;
             d.fit();
+            // Placed in the middle of the unscaled desktop: in the middle of the scaled one.
+            const [areaWidth, areaHeight] = d.area();
+            if (form.placed && Math.abs(form.left - Math.max(0, (oldWidth - width) >> 1)) <= 1 &&
+                Math.abs(form.top - Math.max(0, (oldHeight - height) >> 1)) <= 1)
+                d.place(form, Math.max(0, (areaWidth - width) >> 1), Math.max(0, (areaHeight - height) >> 1));
         }
         if (!form.placed) { // centred on the desktop the first time
             form.placed = true;
