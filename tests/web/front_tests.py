@@ -116,7 +116,8 @@ def keys(page, server):
     main = form(page, MAIN)
     # After a click on a letter (it turns disabled under the mouse), on a disabled letter, on
     # the client area and on the title bar: letters and F2 still work.
-    for target in ("letter", "disabled letter", "client area", "title bar", "menu bar"):
+    for target in ("letter", "disabled letter", "client area", "title bar", "menu bar",
+                   "desktop"):
         if target == "letter":
             click(page, main + " .tk-button", "С")
             expect_guessed(page, "с")
@@ -128,9 +129,11 @@ def keys(page, server):
         elif target == "title bar":
             left, top, width, _ = rect(page, main + " .tk-caption")
             page.click(left + width / 2, top + 10)
-        else:
+        elif target == "menu bar":
             left, top, width, _ = rect(page, main + " .tk-menubar")
             page.click(left + width - 10, top + 10)
+        else:  # the page around the windows
+            page.click(10, page.js("return window.innerHeight;") - 10)
         time.sleep(0.1)
         assert focus_in(page, MAIN), (target, page.js("return document.activeElement.outerHTML;"))
         type_letter(page, "о")

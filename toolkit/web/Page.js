@@ -317,8 +317,7 @@ function tkDesktop() {
         const control = {id, kind, e, form};
         if (kind === "label") {
             control.text = d.element("span", "tk-text", e);
-            // Read by screen readers, not announced: a label that appears after being hidden
-            // (a result) is announced from then on.
+            // Read by screen readers, not announced (a counter): see controlVisible.
             e.setAttribute("role", "status");
             e.setAttribute("aria-live", "off");
         } else if (kind === "button") {
@@ -336,8 +335,9 @@ function tkDesktop() {
         }
         d.controls.set(id, control);
     };
+    // A label that hides (a message) is live from then on, so that it is heard when it shows.
     d.controlVisible = (c, on) => {
-        if (c.kind === "label" && on && c.e.hidden)
+        if (c.kind === "label" && !on)
             c.e.setAttribute("aria-live", "polite");
         c.e.hidden = !on;
         if (!on)
@@ -450,6 +450,8 @@ function tkDesktop() {
         const open = d.openMenu;
         if (open && !open.e.contains(e.target) && !open.list.contains(e.target))
             d.closeMenu();
+        if (!e.target.closest(".tk-form")) // the desktop around the windows
+            d.refocus();
     }, true);
     window.addEventListener("resize", () => d.fit());
     // A new pixel ratio (zoom, another screen) draws the canvases again at the new ratio.
