@@ -260,6 +260,10 @@ bool TForm::KeyPressed(const TKeyEvent& key, bool repeat) {
         return true;
     if (OnKeyPress && OnKeyPress(this, key))
         return true;
+    for (TControl* control : FControls)
+        if (control->Focused())
+            if (control->KeyPressed(key))
+                return true;
     if (key.Key == TKey::F10 && !key.Ctrl && FMenu) {
         FPeer->OpenMenu();
         return true;

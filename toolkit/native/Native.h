@@ -154,7 +154,6 @@ class TControlPeer {
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
     // Input as a user gives it, through the platform's own event path.
-    virtual void Click() = 0;
     virtual void PressKey(TKey key, bool repeat) = 0;
     virtual void TypeText(const std::string& utf8) = 0;
     // A text box's selection after a user's select-all.
