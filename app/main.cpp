@@ -7,13 +7,14 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
-#include <algorithm>
-#include <cstdio>
-
 int main(int argc, char** argv) {
-    const App::TStartup startup = App::ReadCommandLine({argv + std::min(argc, 1), argv + argc});
-    std::fputs(startup.Out.c_str(), stdout);
-    std::fputs(startup.Err.c_str(), stderr);
+    using Tk::TApplication;
+    const App::TStartup startup =
+        App::ReadCommandLine(TApplication::Arguments(argc, argv), TApplication::PlatformOptions());
+    if (!startup.Out.empty())
+        TApplication::Tell(startup.Out, false);
+    if (!startup.Err.empty())
+        TApplication::Tell(startup.Err, true);
     if (!startup.Run)
         return startup.ExitCode;
 

@@ -1,10 +1,17 @@
-// The command line: the program's own options end it with a message, the window system's
-// pass through to it, anything else is an error with the usage.
+// The command line: the program's own options end it with a message, the platform's pass
+// through to it, anything else is an error with the usage. Read against a small platform of
+// two options, and against none, as on Windows.
 #include "app/CommandLine.h"
+#include "toolkit/Application.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr Tk::TPlatformOption Platform[] = {
+    {"platform", "NAME", "the plugin"},
+    {"reverse", "", "right to left"},
+};
 
 struct TCase {
     std::vector<std::string> Arguments;
@@ -19,12 +26,14 @@ const TCase Cases[] = {
     {{"--version"}, false, 0, "bukvareya " BUKVAREYA_VERSION "\n", ""},
     {{"--help"}, false, 0, "Usage: bukvareya", ""},
     {{"-platform", "offscreen", "--version"}, false, 0, "bukvareya ", ""},
-    {{"-platform", "offscreen", "-display", ":1", "--platform=xcb", "-reverse"}, true, 0, "", ""},
-    {{"-style", "--version"}, true, 0, "", ""}, // the value of -style, not an option
+    {{"-platform", "offscreen", "--platform=xcb", "-reverse", "--reverse"}, true, 0, "", ""},
+    {{"-platform", "--version"}, true, 0, "", ""}, // the value of -platform, not an option
     {{"--bogus"}, false, 2, "", "bukvareya: unknown option '--bogus'\nUsage: bukvareya"},
+    {{"-display", ":1"}, false, 2, "", "bukvareya: unknown option '-display'\nUsage:"},
     {{"-reverse=1"}, false, 2, "", "bukvareya: unknown option '-reverse=1'\nUsage:"},
     {{"-platform"}, false, 2, "", "bukvareya: option '-platform' needs a value\nUsage:"},
     {{"word"}, false, 2, "", "bukvareya: unexpected argument 'word'\nUsage:"},
+    {{"слово"}, false, 2, "", "bukvareya: unexpected argument 'слово'\nUsage:"},
     {{"-"}, false, 2, "", "bukvareya: unexpected argument '-'\nUsage:"},
 };
 
@@ -34,7 +43,7 @@ TEST(CommandLine, OptionsAndErrors) {
         for (const std::string& a : c.Arguments)
             shown += a + " ";
         SCOPED_TRACE(shown);
-        const App::TStartup startup = App::ReadCommandLine(c.Arguments);
+        const App::TStartup startup = App::ReadCommandLine(c.Arguments, Platform);
         EXPECT_EQ(startup.Run, c.Run);
         EXPECT_EQ(startup.ExitCode, c.ExitCode);
         EXPECT_EQ(startup.Out.substr(0, c.OutStart.size()), c.OutStart);
@@ -43,6 +52,44 @@ TEST(CommandLine, OptionsAndErrors) {
         if (c.ExitCode == 2) { // a single line of error before the usage
             EXPECT_EQ(startup.Err.find("Usage"), startup.Err.find('\n') + 1);
         }
+    }
+}
+
+// Without options of the platform's own, every one of them is refused, and help lists none.
+TEST(CommandLine, PlatformWithoutOptions) {
+    const App::TStartup platform = App::ReadCommandLine({"-platform", "x"}, {});
+    EXPECT_EQ(platform.ExitCode, 2);
+    EXPECT_EQ(platform.Err.substr(0, platform.Err.find('\n')),
+              "bukvareya: unknown option '-platform'");
+    const std::string help = App::Usage({});
+    EXPECT_EQ(help.find("window system"), std::string::npos);
+    EXPECT_EQ(help.find("\n  -", help.find("--version")), std::string::npos) << help;
+}
+
+// Help lists each option once, in plain ASCII, every help text starting in one column; and
+// every option it lists is one the command line takes.
+TEST(CommandLine, HelpListsWhatIsTaken) {
+    const auto options = Tk::TApplication::PlatformOptions();
+    const std::string help = App::Usage(options);
+    for (const unsigned char c : help)
+        EXPECT_LT(c, 0x80) << help;
+    std::size_t column = std::string::npos;
+    for (std::size_t at = help.find("\n  "); at != std::string::npos;
+         at = help.find("\n  ", at + 1)) {
+        const std::size_t end = help.find('\n', at + 1);
+        const std::string line = help.substr(at + 1, end - at - 1);
+        const std::size_t text = line.find_first_not_of(' ', line.find("  ", 2));
+        if (column == std::string::npos)
+            column = text;
+        EXPECT_EQ(text, column) << line;
+    }
+    for (const Tk::TPlatformOption& option : options) {
+        SCOPED_TRACE(std::string(option.Name));
+        EXPECT_NE(help.find("  -" + std::string(option.Name) + " "), std::string::npos);
+        std::vector<std::string> arguments{"-" + std::string(option.Name)};
+        if (!option.Value.empty())
+            arguments.push_back("x");
+        EXPECT_TRUE(App::ReadCommandLine(arguments, options).Run);
     }
 }
 

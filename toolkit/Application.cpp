@@ -9,6 +9,24 @@ TApplication& Application() {
     return application;
 }
 
+TApplication::~TApplication() {
+    if (FInitialized)
+        for (std::unique_ptr<TForm>& form : FForms)
+            static_cast<void>(form.release());
+}
+
+std::vector<std::string> TApplication::Arguments(int argc, char** argv) {
+    return Native::Arguments(argc, argv);
+}
+
+std::span<const TPlatformOption> TApplication::PlatformOptions() {
+    return Native::PlatformOptions();
+}
+
+void TApplication::Tell(const std::string& text, bool error) {
+    Native::Tell(text, error);
+}
+
 bool TApplication::Initialize(int& argc, char** argv) {
     if (!FInitialized)
         FInitialized = Native::Initialize(argc, argv, FError);

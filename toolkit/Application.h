@@ -1,9 +1,11 @@
 // The application object: starts the platform, owns the forms, runs the event loop.
 #pragma once
 
+#include "toolkit/CommandLine.h"
 #include "toolkit/Forms.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,20 @@ namespace Tk {
 
 class TApplication {
   public:
+    // Before Initialize, for reading the command line: the arguments after the program's
+    // name in UTF-8 (on Windows as the system holds them, in UTF-16), the options of the
+    // platform's own that Initialize takes from them, and the answer to a --help or an
+    // argument error told the platform's way (on the stream, and in a message box where the
+    // program has no console to show it).
+    static std::vector<std::string> Arguments(int argc, char** argv);
+    static std::span<const TPlatformOption> PlatformOptions();
+    static void Tell(const std::string& text, bool error);
+
+    TApplication() = default;
+    // Forms still here were not shut down: the program is ending by exit() from inside the
+    // platform, whose state is already half gone. They are left to the system, not destroyed.
+    ~TApplication();
+
     // Starts the platform with the program's arguments, which the platform may read and
     // remove its own from. False when it cannot start; Error() then says why in one line.
     bool Initialize(int& argc, char** argv);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Windows program: one small file that needs only the system's own DLLs, built with ASLR
-# and DEP. Usage: exe-check.sh PROGRAM
+# The Windows program: one small file that needs only the system's own DLLs, built with ASLR,
+# DEP and the stack protector, its runtime linked in. Usage: exe-check.sh PROGRAM
 set -u
 source "$(dirname "$0")/lib.sh"
 headers=$(i686-w64-mingw32-objdump -p "$1") || fail "cannot read $1"
@@ -8,10 +8,13 @@ size=$(stat -c %s "$1")
 [ "$size" -le $((450 * 1024)) ] || fail "$size bytes, more than 450 KB"
 grep -q DYNAMIC_BASE <<<"$headers" || fail "no ASLR (dynamic base)"
 grep -q NX_COMPAT <<<"$headers" || fail "no DEP (NX compatible)"
+# The protector's failure handler is linked in only where some function checks its canary.
+grep -qa 'stack smashing detected' "$1" || fail "no stack protector (libssp not linked in)"
 dlls=$(awk '/DLL Name:/ {print tolower($3)}' <<<"$headers" | sort -u | tr '\n' ' ')
 for dll in $dlls; do
     case "$dll" in
-    kernel32.dll | user32.dll | gdi32.dll | msvcrt.dll) ;;
+    kernel32.dll | user32.dll | gdi32.dll | shell32.dll | msvcrt.dll) ;;
+    advapi32.dll) ;; # the stack protector's random canary
     *) fail "needs $dll" ;;
     esac
 done

@@ -28,3 +28,6 @@ add_test(NAME EndToEnd.NoDisplayIsOneLineAndCodeOne
 # The program's identity on the desktop: its window class and name.
 add_test(NAME EndToEnd.WindowClass
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/identity.sh ${TEST_PROGRAM})
+# --help without the options Qt takes but the program ignores; those refused with code 2.
+add_test(NAME EndToEnd.CommandLine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/command-line.sh ${TEST_PROGRAM} -geometry)

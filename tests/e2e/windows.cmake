@@ -10,9 +10,13 @@ foreach(layout ru us)
   set_tests_properties(EndToEnd.KeyboardPlay.${layout} PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endforeach()
 
-# One small file on the system's DLLs alone, with ASLR and DEP.
+# One small file on the system's DLLs alone, with ASLR, DEP and the stack protector.
 add_test(NAME Build.SmallHardenedExe
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/exe-check.sh $<TARGET_FILE:bukvareya>)
 # Where no window can be made: one line on the error stream and exit code 1.
 add_test(NAME EndToEnd.StartupFailureIsOneLineAndCodeOne
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/startup-failure.sh ${TEST_PROGRAM})
+# --help without Qt's options, which are refused with code 2; Cyrillic arguments named as
+# given; without streams the error in a message box.
+add_test(NAME EndToEnd.CommandLine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/command-line.sh ${TEST_PROGRAM} -platform)

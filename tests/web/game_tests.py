@@ -259,7 +259,7 @@ ROOT = OUT = None
 def main():
     global ROOT, OUT
     ROOT, build_dir, OUT = sys.argv[1:4]
-    browser.run(play, build_dir, OUT)
+    browser.run(play, browser.site(build_dir), OUT)
 
 
 if __name__ == "__main__":

@@ -7,12 +7,14 @@
 #error "toolkit/native is the toolkit's own; include the public toolkit headers instead"
 #endif
 
+#include "toolkit/CommandLine.h"
 #include "toolkit/Control.h"
 #include "toolkit/Graphics.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,13 @@ namespace Native {
 
 // ---- The program ----------------------------------------------------------------------
 
+// The arguments after the program's name, in UTF-8.
+std::vector<std::string> Arguments(int argc, char** argv);
+// The options Initialize takes from the arguments; none where the platform takes none.
+std::span<const TPlatformOption> PlatformOptions();
+// Tells the user a text the command line asked for, or its error: on stdout or stderr, and in
+// a message box where the program has no such stream.
+void Tell(const std::string& text, bool error);
 // Starts the platform; false with a one-line reason when it cannot (no display, say).
 bool Initialize(int& argc, char** argv, std::string& error);
 // The program's name and class as the desktop matches it to its launcher.

@@ -1,6 +1,6 @@
 // The Qt side of the program: the application object, its event loop and its timers.
-#include "Accessible.h"
-#include "Keys.h"
+#include "Accessibility.h"
+#include "Application.h"
 #include "Qt.h"
 
 #include <QApplication>
@@ -18,7 +18,9 @@
 namespace Tk::Native {
 
 namespace {
-std::unique_ptr<QtBackend::TApplication> QtApplication;
+// Made by Initialize and deleted by Shutdown alone, never by a static's destructor: exit()
+// called from inside the event loop would run it down under the loop.
+QtBackend::TApplication* QtApplication = nullptr;
 // Stopped timers are kept for reuse: a timer may be stopped from its own timeout.
 std::map<TTimerId, std::unique_ptr<QTimer>> Timers;
 std::vector<TTimerId> Idle;
@@ -32,8 +34,8 @@ bool Initialize(int& argc, char** argv, std::string& error) {
         return false;
     // The menu bar is our own widget: no desktop-wide menu bar, and no bus opened to find one.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QtApplication = std::make_unique<QtBackend::TApplication>(argc, argv);
-    qInstallMessageHandler(nullptr);                // started: Qt's messages as usual from now on
+    QtApplication = new QtBackend::TApplication(argc, argv);
+    QtBackend::WatchDisplay();
     QApplication::setQuitOnLastWindowClosed(false); // only the main form ends the program
     QtBackend::InstallAccessibility();
     return true;
@@ -78,7 +80,8 @@ void ProcessEventsFor(int milliseconds) {
 void Shutdown() {
     Timers.clear();
     Idle.clear();
-    QtApplication.reset();
+    delete QtApplication;
+    QtApplication = nullptr;
 }
 
 TRect WorkArea() {

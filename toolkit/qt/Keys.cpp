@@ -1,4 +1,4 @@
-#include "Keys.h"
+#include "Application.h"
 #include "Form.h"
 
 #include <QKeyEvent>

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <shellapi.h>
+#include <vector>
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 namespace {
 
@@ -69,11 +71,11 @@ HWND ApplicationWindow() {
     return TheApplicationWindow;
 }
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend
 
 namespace Tk::Native {
 
-using namespace Win32;
+using namespace Win32Backend;
 
 bool Initialize(int&, char**, std::string& error) {
     if (TheApplicationWindow)
@@ -96,6 +98,41 @@ void ShowError(const std::string& message) {
     std::fputs(("bukvareya: " + message + "\n").c_str(), stderr);
     std::fflush(stderr);
     MessageBoxW(nullptr, Wide(message).c_str(), L"Букварея", MB_OK | MB_ICONERROR);
+}
+
+// The command line as the system keeps it, in UTF-16: the narrow one has lost every letter
+// outside the ANSI code page.
+std::vector<std::string> Arguments(int, char**) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide && i < count; ++i)
+        arguments.push_back(Utf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+// Windows' own options are none: every argument is the program's.
+std::span<const TPlatformOption> PlatformOptions() {
+    return {};
+}
+
+// A console is written to in UTF-16, a file or a pipe in UTF-8. A program started from a
+// shortcut or Explorer has no stream at all: it shows the text in a message box.
+void Tell(const std::string& text, bool error) {
+    HANDLE stream = GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    const bool open = stream && stream != INVALID_HANDLE_VALUE;
+    DWORD mode = 0, written = 0;
+    if (open && GetConsoleMode(stream, &mode)) {
+        const std::wstring wide = Wide(text);
+        WriteConsoleW(stream, wide.data(), DWORD(wide.size()), &written, nullptr);
+    } else if (open && GetFileType(stream) != FILE_TYPE_UNKNOWN) {
+        std::fputs(text.c_str(), error ? stderr : stdout);
+        std::fflush(error ? stderr : stdout);
+    } else {
+        MessageBoxW(nullptr, Wide(text).c_str(), L"Букварея",
+                    MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
+    }
 }
 
 // Windows matches a program's windows to it by its file.

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 namespace {
 
@@ -67,4 +67,4 @@ bool KeyPressOf(const MSG& message, Native::TKeyPress& press) {
     return false;
 }
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend

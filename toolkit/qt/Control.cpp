@@ -1,4 +1,4 @@
-#include "Widget.h"
+#include "Control.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -15,5 +15,7 @@ class TApplication : public QApplication {
 
 // Whether Qt can start on the display it was given; else a one-line reason.
 bool PlatformUsable(int& argc, char** argv, std::string& error);
+// Once Qt has started: a lost display ends the program with one line and code 1.
+void WatchDisplay();
 
 } // namespace Tk::QtBackend

@@ -1,0 +1,185 @@
+// The program on the page: start, title and icon, the event loop handed to the browser, text
+// metrics, timers, and the page's events sent on to their objects.
+#include "Web.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace Tk::WebBackend {
+
+namespace {
+
+int Count = 0;
+std::map<int, TFormEvents*> Forms;
+std::map<int, std::function<void()>> Handlers; // button clicks and timers
+
+TFormEvents* FormOf(int id) {
+    const auto it = Forms.find(id);
+    return it == Forms.end() ? nullptr : it->second;
+}
+
+void Fire(int id) {
+    const auto it = Handlers.find(id);
+    if (it == Handlers.end())
+        return;
+    const std::function<void()> handler = it->second; // it may stop itself
+    handler();
+}
+
+} // namespace
+
+int NextId() {
+    return ++Count;
+}
+
+std::string Families(const TFont& font) {
+    std::string list;
+    for (const std::string& family : Native::FontFamilies(font.Name))
+        list += (list.empty() ? "\"" : ", \"") + family + "\"";
+    return list;
+}
+
+std::vector<std::uint32_t> Words(const TBitmap& bitmap) {
+    std::vector<std::uint32_t> words;
+    words.reserve(bitmap.Pixels.size());
+    for (TColor c : bitmap.Pixels)
+        words.push_back(Word(c));
+    return words;
+}
+
+void Listen(int id, TFormEvents* form) {
+    Forms[id] = form;
+}
+void Listen(int id, std::function<void()> fire) {
+    Handlers[id] = std::move(fire);
+}
+void Forget(int id) {
+    Forms.erase(id);
+    Handlers.erase(id);
+}
+
+} // namespace Tk::WebBackend
+
+using Tk::WebBackend::FormOf;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void TkOnClose(int form) {
+    if (auto* f = FormOf(form))
+        f->Close();
+}
+EMSCRIPTEN_KEEPALIVE void TkOnClick(int id) {
+    Tk::WebBackend::Fire(id);
+}
+EMSCRIPTEN_KEEPALIVE void TkOnTimer(int id) {
+    Tk::WebBackend::Fire(id);
+}
+EMSCRIPTEN_KEEPALIVE void TkOnMenu(int form, int item) {
+    if (auto* f = FormOf(form))
+        f->Menu(item);
+}
+EMSCRIPTEN_KEEPALIVE void TkOnResize(int form, int width, int height) {
+    if (auto* f = FormOf(form))
+        f->Resized(width, height);
+}
+EMSCRIPTEN_KEEPALIVE bool TkOnKey(int form, int key, int character, int code, int flags) {
+    auto* f = FormOf(form);
+    if (!f)
+        return false;
+    Tk::Native::TKeyPress press;
+    press.Key.Key = Tk::WebBackend::KeyOfNumber(key);
+    press.Key.Char = char32_t(character);
+    press.Key.Code = char32_t(code);
+    press.Key.Ctrl = flags & 1;
+    press.Repeat = flags & 2;
+    return f->Key(press);
+}
+EMSCRIPTEN_KEEPALIVE void TkOnPaint(int form) {
+    if (auto* f = FormOf(form))
+        f->Paint();
+}
+}
+
+namespace Tk::Native {
+
+using namespace WebBackend;
+
+// The page passes no arguments and takes no options of its own.
+std::vector<std::string> Arguments(int argc, char** argv) {
+    return {argv + std::min(argc, 1), argv + argc};
+}
+
+std::span<const TPlatformOption> PlatformOptions() {
+    return {};
+}
+
+void Tell(const std::string& text, bool error) {
+    std::fputs(text.c_str(), error ? stderr : stdout);
+}
+
+bool Initialize(int&, char**, std::string&) {
+    TkPageStart(KeyNames());
+    return true;
+}
+
+void ShowError(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+void SetIdentity(const std::string&, const std::string&) {}
+
+void SetTitle(const std::string& title) {
+    TkPageTitle(title.c_str());
+}
+
+void SetIcon(const TBitmap& icon) {
+    const std::vector<std::uint32_t> words = Words(icon);
+    TkPageIcon(words.data(), icon.Width, icon.Height, Word(icon.Transparent));
+}
+
+// The browser runs the page's events; main() is left with every object alive.
+int RunLoop() {
+    emscripten_exit_with_live_runtime();
+    __builtin_unreachable();
+}
+
+// A page cannot close its tab: it ends in a line saying so, with a link to play again.
+void Quit(int) {
+    for (auto it = Handlers.begin(); it != Handlers.end(); it = Handlers.erase(it))
+        TkTimerStop(it->first);
+    Forms.clear();
+    TkPageEnd();
+}
+
+void ProcessEvents() {}
+void ProcessEventsFor(int) {}
+void Shutdown() {}
+
+TRect WorkArea() {
+    int size[2];
+    TkPageWorkArea(size);
+    return {0, 0, size[0], size[1]};
+}
+
+TTextMetrics MeasureText(const TFont& font, const std::string& utf8) {
+    int m[6];
+    TkPageMeasureText(Families(font).c_str(), font.Height, font.Bold, font.Italic, utf8.c_str(), m);
+    return {m[0], m[1], m[2], m[3], m[4], m[5]};
+}
+
+TTimerId StartTimer(int milliseconds, std::function<void()> fire) {
+    const int id = NextId();
+    Listen(id, std::move(fire));
+    TkTimerStart(id, milliseconds);
+    return id;
+}
+
+void StopTimer(TTimerId id) {
+    TkTimerStop(int(id));
+    Forget(int(id));
+}
+
+} // namespace Tk::Native

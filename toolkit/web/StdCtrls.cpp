@@ -1,0 +1,47 @@
+// Buttons, labels, static text, the read-only text box and the picture as the page's elements.
+#include "Web.h"
+
+namespace Tk::WebBackend {
+
+TButtonPeer::TButtonPeer(TButton& button, Native::TFormPeer& form) : TControlPeer(form, "button") {
+    Listen(FId, [&button] { Native::Events::Clicked(button); });
+}
+void TButtonPeer::Click() {
+    TkControlClick(FId);
+}
+// Space and Enter press a focused button, as the browser does with the keyboard.
+void TButtonPeer::PressKey(TKey key, bool repeat) {
+    if (!repeat && (key == TKey::Space || key == TKey::Enter))
+        TkControlClick(FId);
+}
+
+TLabelPeer::TLabelPeer(TLabel& label, Native::TFormPeer& form)
+    : TControlPeer(form, "label"), FLabel(label) {}
+void TLabelPeer::SetBounds(const TRect& bounds) {
+    TControlPeer::SetBounds(bounds);
+    Invalidate();
+}
+void TLabelPeer::SetFont(const TFont& font) {
+    TControlPeer::SetFont(font);
+    Invalidate();
+}
+void TLabelPeer::Invalidate() {
+    const TLabel::TTextOrigin origin = FLabel.TextOrigin();
+    const int ascent = Native::MeasureText(FLabel.Font(), FLabel.Caption()).Ascent;
+    TkLabelText(FId, FLabel.Caption().c_str(), origin.X, origin.Baseline, ascent);
+    TkControlBackground(FId, FLabel.Transparent() ? -1 : std::int32_t(Word(FLabel.Color())));
+}
+
+TStaticTextPeer::TStaticTextPeer(TStaticText& text, Native::TFormPeer& form)
+    : TControlPeer(form, "static"), FText(text) {}
+void TStaticTextPeer::Invalidate() {
+    SetColor(FText.Color());
+}
+
+TRichEditPeer::TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form)
+    : TControlPeer(form, "memo"), FEdit(edit) {}
+void TRichEditPeer::Invalidate() {
+    SetColor(FEdit.Color());
+}
+
+} // namespace Tk::WebBackend
