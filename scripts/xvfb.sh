@@ -2,10 +2,10 @@
 # that find and click a window on it.
 
 # start_x DIR: starts Xvfb on a free display (and openbox, where installed, unless E2E_WM=0);
-# exports DISPLAY.
+# exports DISPLAY. E2E_SCREEN=WxH: the screen's size, 1024x768 unless given.
 start_x() {
     local dir="$1"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$dir/display" \
         >"$dir/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done

@@ -171,6 +171,21 @@ void TForm::SendMenu() {
     FPeer->SetMenu(entries);
 }
 
+namespace {
+
+// Where a frame of this extent starts along one side of the work area: centred where it fits,
+// so wholly inside; where it does not, at the area's start, so that the title bar's left end
+// with its system menu, and the menu bar, stay on the screen.
+int Centred(int extent, int start, int end) {
+    return extent >= end - start ? start : start + (end - start - extent) / 2;
+}
+
+} // namespace
+
+TRect ScreenWorkArea() {
+    return Native::WorkArea();
+}
+
 // Centred by the outer frame in the work area. Where the platform learns the frame's size
 // only after the window is up, it is placed again once, when the frame becomes known.
 void TForm::PlaceOnScreen() {
@@ -179,8 +194,8 @@ void TForm::PlaceOnScreen() {
     const int width = FClientWidth + extents.Left + extents.Right;
     const int height = FClientHeight + extents.Top + extents.Bottom;
     const TRect work = Native::WorkArea();
-    FPeer->MoveFrameTo(work.Left + (work.Right - work.Left - width) / 2,
-                       work.Top + (work.Bottom - work.Top - height) / 2);
+    FPeer->MoveFrameTo(Centred(width, work.Left, work.Right),
+                       Centred(height, work.Top, work.Bottom));
     FPlacement = known ? TPlacement::Done : TPlacement::Provisional;
 }
 

@@ -22,6 +22,9 @@ class TFormPeer;
 struct Events;
 } // namespace Native
 
+// The part of the screen windows are placed in: the desktop less its panels.
+TRect ScreenWorkArea();
+
 enum class TBorderStyle { Single, Sizeable };
 enum class TFormStyle { Normal, StayOnTop };
 
@@ -70,8 +73,9 @@ class TForm : public TObject {
     void SetHideOnClose(bool hide) { FHideOnClose = hide; }
     bool HideOnClose() const { return FHideOnClose; }
 
-    // Show centres the window's outer frame on the screen the first time, and brings it to
-    // the front. The native window is made then, not before.
+    // Show centres the window's outer frame in the screen's work area the first time (a frame
+    // larger than the area starts at its top left corner, the title bar on the screen), and
+    // brings it to the front. The native window is made then, not before.
     void Show();
     void Hide();
     bool Visible() const;

@@ -20,3 +20,13 @@ add_test(NAME EndToEnd.StartupFailureIsOneLineAndCodeOne
 # given; without streams the error in a message box.
 add_test(NAME EndToEnd.CommandLine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/command-line.sh ${TEST_PROGRAM} -platform)
+# Ctrl shortcuts by the key's place on a Russian layout.
+add_test(NAME EndToEnd.ShortcutsOnARussianLayout
+  COMMAND env E2E_WM=0 E2E_LAYOUT=us,ru bash ${CMAKE_CURRENT_SOURCE_DIR}/shortcuts.sh ${E2E_SCREENS}-shortcuts
+    ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.ShortcutsOnARussianLayout PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+# Screens too small for the main window: its title bar on the screen.
+add_test(NAME EndToEnd.SmallScreens
+  COMMAND env E2E_WM=0 "E2E_CASES=800x600 300x200"
+    bash ${CMAKE_CURRENT_SOURCE_DIR}/small-screens.sh ${E2E_SCREENS}-small ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.SmallScreens PROPERTIES RUN_SERIAL TRUE)

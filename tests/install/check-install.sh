@@ -9,7 +9,7 @@ CMAKE="$1" BUILD="$2" VERSION="$3"
 PREFIX=$(mktemp -d)
 trap 'rm -rf "$PREFIX"' EXIT
 source "$(dirname "$0")/../e2e/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/licence.sh"
+source "$(dirname "$0")/licence.sh"
 
 "$CMAKE" --install "$BUILD" --prefix "$PREFIX" >/dev/null
 
