@@ -17,13 +17,25 @@ TControl::~TControl() {
 
 void TControl::CreatePeer(Native::TFormPeer& form) {
     FPeer = MakePeer(form);
-    FPeer->SetFont(FFont);
-    FPeer->SetBounds(FBounds);
+    SendLayout();
     FPeer->SetEnabled(FEnabled);
     ApplyState();
     if (!FAccessibleName.empty())
         FPeer->SetAccessibleName(FAccessibleName);
     FPeer->SetVisible(FVisible);
+}
+
+// The native control's font and bounds, at its form's scale.
+void TControl::SendLayout() {
+    FPeer->SetFont(FOwner.Scale()(FFont));
+    FPeer->SetBounds(FOwner.Scale()(FBounds));
+}
+
+void TControl::Rescaled() {
+    if (!FPeer)
+        return;
+    SendLayout();
+    ApplyState();
 }
 
 void TControl::DestroyPeer() {
@@ -38,7 +50,7 @@ Native::TControlPeer& TControl::PeerNeeded() {
 void TControl::SetBounds(int left, int top, int width, int height) {
     FBounds = {left, top, left + width, top + height};
     if (FPeer)
-        FPeer->SetBounds(FBounds);
+        FPeer->SetBounds(FOwner.Scale()(FBounds));
 }
 
 void TControl::SetVisible(bool visible) {
@@ -57,7 +69,7 @@ void TControl::SetEnabled(bool enabled) {
 void TControl::SetFont(const TFont& font) {
     FFont = font;
     if (FPeer)
-        FPeer->SetFont(font);
+        FPeer->SetFont(FOwner.Scale()(font));
 }
 
 void TControl::SetAccessibleName(const std::string& name) {

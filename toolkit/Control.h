@@ -93,6 +93,9 @@ class TControl : public TObject {
     friend class TForm;
     virtual std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) = 0;
     void CreatePeer(Native::TFormPeer& form);
+    void SendLayout();
+    // The form's scale changed: font, bounds and state sent again.
+    void Rescaled();
     void DestroyPeer();
 
     TForm& FOwner;
