@@ -3,7 +3,6 @@
 set(CPACK_PACKAGE_NAME bukvareya)
 set(CPACK_PACKAGE_VENDOR "The Bukvareya developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-guessing game with a Russian interface")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://bukvareya.github.io/")
 set(CPACK_PACKAGE_CONTACT "${BUKVAREYA_MAINTAINER}")
 
 if(WIN32)

@@ -9,7 +9,7 @@ LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev g
     fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript fonts-urw-base35
     xvfb xdotool imagemagick x11-utils openbox
     x11-xkb-utils strace dbus dbus-x11 at-spi2-core python3-pyatspi
-    dpkg-dev lintian desktop-file-utils appstream libx11-dev libxdamage-dev libxtst-dev)
+    dpkg-dev lintian desktop-file-utils appstream man-db libx11-dev libxdamage-dev libxtst-dev)
 
 # Packages for the Windows build (cross compiler) and its tests under Wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip)
@@ -17,7 +17,8 @@ WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip)
 # Packages for the browser build (Emscripten, Node.js for its tests) and the fonts the page
 # ships; then headless Chromium driven by Selenium for the tests of the page.
 WEB_PACKAGES=(cmake ninja-build emscripten nodejs googletest
-    fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript)
+    fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript python3 python3-fonttools
+    python3-brotli)
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
 
 as_root() {

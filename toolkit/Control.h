@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/Graphics.h"
+#include "toolkit/Keys.h"
 #include "toolkit/Object.h"
 
 #include <memory>
@@ -15,34 +16,6 @@ class TControlPeer;
 class TFormPeer;
 struct Events;
 } // namespace Native
-
-// Keys a user can press.
-enum class TKey {
-    None,
-    Space,
-    Enter,
-    Tab,
-    Backspace,
-    Delete,
-    Escape,
-    F1,
-    F2,
-    F10,
-    Left,
-    Right,
-    Up,
-    Down
-};
-
-// A key press as a form sees it: a named key, or the character the key types.
-struct TKeyEvent {
-    TKey Key = TKey::None;
-    char32_t Char = 0;
-    // The key's place, whatever the layout: the lowercase Latin letter or digit that a US
-    // layout types with it; 0 where the backend does not know. Ctrl shortcuts match by it too.
-    char32_t Code = 0;
-    bool Ctrl = false; // Ctrl or Alt held
-};
 
 class TControl : public TObject {
   public:

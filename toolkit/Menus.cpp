@@ -2,21 +2,29 @@
 
 namespace Tk {
 
-bool TShortCut::Matches(const TKeyEvent& key) const {
+namespace {
+
+char32_t Lower(char32_t c) {
+    return c >= U'A' && c <= U'Z' ? c + 32 : c;
+}
+
+} // namespace
+
+bool TShortCut::Matches(const TKeyEvent& key, TMatch match) const {
     if (key.Ctrl != Ctrl)
         return false;
     if (Key != TKey::None)
-        return key.Key == Key;
-    const char32_t lower = key.Char >= U'A' && key.Char <= U'Z' ? key.Char + 32 : key.Char;
-    return Char != 0 && lower == Char;
+        return match == TMatch::Char && key.Key == Key;
+    if (Char == 0)
+        return false;
+    // By place only with Ctrl: a layout that types other letters keeps its shortcuts.
+    return match == TMatch::Char ? Lower(key.Char) == Char : Ctrl && key.Code == Char;
 }
 
 std::string TShortCut::Text() const {
-    static const char* const Names[] = {"",   "Space", "Enter", "Tab",  "Backspace", "Del", "Esc",
-                                        "F1", "F2",    "F10",   "Left", "Right",     "Up",  "Down"};
     std::string text = Ctrl ? "Ctrl+" : "";
     if (Key != TKey::None)
-        return text + Names[int(Key)];
+        return text + std::string(KeyName(Key));
     if (Char >= U'a' && Char <= U'z')
         text += char(Char - 32);
     return text;
@@ -33,12 +41,20 @@ void TMenuItem::Click() {
         OnClick(this);
 }
 
+// A shortcut typed by its character wins over another one at the key's place (Ctrl+Z on a
+// German layout is Ctrl+Z, not Ctrl+Y); a layout of other letters reaches them by place.
 TMenuItem* TMenuItem::FindShortCut(const TKeyEvent& key) {
+    if (TMenuItem* found = FindShortCut(key, TShortCut::TMatch::Char))
+        return found;
+    return FindShortCut(key, TShortCut::TMatch::Place);
+}
+
+TMenuItem* TMenuItem::FindShortCut(const TKeyEvent& key, TShortCut::TMatch match) {
     for (const TShortCut& shortCut : FShortCuts)
-        if (shortCut.Matches(key))
+        if (shortCut.Matches(key, match))
             return this;
     for (const auto& item : FItems)
-        if (TMenuItem* found = item->FindShortCut(key))
+        if (TMenuItem* found = item->FindShortCut(key, match))
             return found;
     return nullptr;
 }

@@ -33,7 +33,9 @@ struct TShortCut {
     TKey Key = TKey::None;
     char32_t Char = 0; // with Ctrl: the Latin letter, lowercase
     bool Ctrl = false;
-    bool Matches(const TKeyEvent& key) const;
+    // By the character the key types, or, with Ctrl, by the key's place.
+    enum class TMatch { Char, Place };
+    bool Matches(const TKeyEvent& key, TMatch match) const;
     // As menus show it: "F2", "Ctrl+N".
     std::string Text() const;
 };
@@ -60,6 +62,7 @@ class TMenuItem : public TObject {
     TNotifyEvent OnClick;
 
   private:
+    TMenuItem* FindShortCut(const TKeyEvent& key, TShortCut::TMatch match);
     std::string FCaption;
     int FImageIndex;
     std::vector<std::unique_ptr<TMenuItem>> FItems;

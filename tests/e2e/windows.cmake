@@ -20,6 +20,11 @@ add_test(NAME EndToEnd.StartupFailureIsOneLineAndCodeOne
 # given; without streams the error in a message box.
 add_test(NAME EndToEnd.CommandLine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/command-line.sh ${TEST_PROGRAM} -platform)
+# Ctrl shortcuts by the key's place on a Russian layout.
+add_test(NAME EndToEnd.ShortcutsOnARussianLayout
+  COMMAND env E2E_WM=0 E2E_LAYOUT=us,ru bash ${CMAKE_CURRENT_SOURCE_DIR}/shortcuts.sh ${E2E_SCREENS}-shortcuts
+    ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.ShortcutsOnARussianLayout PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 # Screens too small for the main window, and one at 192 dpi: its title bar on the screen.
 add_test(NAME EndToEnd.SmallScreens
   COMMAND env E2E_WM=0 "E2E_CASES=800x600 300x200 1366x768:DPI=192"

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # The install tree: `cmake --install` into a fresh prefix has every file, the icons are
 # pictures of their sizes, the launcher and metainfo pass their validators (where installed),
-# and the installed program reports the project's version and hands Qt's options to Qt.
+# the copyright file carries the licence, man shows the English and the Russian page, and the
+# installed program reports the project's version and hands Qt's options to Qt.
 #   check-install.sh CMAKE BUILD_DIR VERSION
 set -euo pipefail
 CMAKE="$1" BUILD="$2" VERSION="$3"
 PREFIX=$(mktemp -d)
 trap 'rm -rf "$PREFIX"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/licence.sh"
 
 "$CMAKE" --install "$BUILD" --prefix "$PREFIX" >/dev/null
 
 SIZES=(16 22 24 32 48 64 128 256)
 expected=(games/bukvareya share/applications/bukvareya.desktop
     share/metainfo/io.github.bukvareya.metainfo.xml share/man/man6/bukvareya.6.gz
+    share/man/ru/man6/bukvareya.6.gz
     share/doc/bukvareya/copyright share/doc/bukvareya/changelog.gz
     share/icons/hicolor/scalable/apps/bukvareya.svg)
 for s in "${SIZES[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/bukvareya.png"); done
@@ -39,9 +42,12 @@ grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "the metainfo's rele
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net --pedantic --no-color "$metainfo" >"$PREFIX/as.log" 2>&1 ||
         fail "appstreamcli: $(cat "$PREFIX/as.log")"
+    # Its pedantic and informational notes leave the exit status at 0: none is wanted either.
+    ! grep -E '^[EWIP]: ' "$PREFIX/as.log" || fail "appstreamcli notes the above"
 fi
-zcat "$PREFIX/share/man/man6/bukvareya.6.gz" | grep -q "^\.TH BUKVAREYA 6 .*\"bukvareya $VERSION\"" ||
-    fail "the man page does not carry version $VERSION"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no MIT licence"
+check_copyright "$PREFIX/share/doc/bukvareya/copyright"
+check_man_pages "$PREFIX/share/man" "$VERSION"
 
 program="$PREFIX/games/bukvareya"
 [ "$("$program" --version)" = "bukvareya $VERSION" ] || fail "--version prints '$("$program" --version)'"

@@ -1,8 +1,6 @@
 """Drives the game's page in headless Chromium: serves a directory on 127.0.0.1, opens the page,
 sends real mouse clicks and key presses, reads pixels and the console back."""
 
-import functools
-import http.server
 import os
 import shutil
 import sys
@@ -14,6 +12,10 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+
+# The server scripts/web runs, so that the tests see the site as a player does.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+serve_web = __import__("serve-web")
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -28,22 +30,16 @@ QUIET_FLAGS = [
 
 
 class Server:
-    """An HTTP server for one directory, on a free port of 127.0.0.1, in a thread."""
+    """The site's server for one directory, on a free port of 127.0.0.1, in a thread."""
 
     def __init__(self, directory):
-        handler = functools.partial(_QuietHandler, directory=directory)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd = serve_web.server(directory, 0, quiet=True)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def close(self):
         self.httpd.shutdown()
         self.httpd.server_close()
-
-
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
 
 
 class Browser:
@@ -119,23 +115,24 @@ class Browser:
         ActionChains(self.driver).send_keys(*keys).perform()
 
 
+def site(build_dir):
+    """The staged site of a build, as scripts/web serves it."""
+    return os.path.join(build_dir, "site")
+
+
 def page_copy(build_dir, without=()):
-    """A temporary copy of the page's files, leaving out the named ones."""
-    copy = tempfile.mkdtemp(prefix="bukvareya-page-")
-    for name in os.listdir(build_dir):
-        source = os.path.join(build_dir, name)
-        if name in without:
-            continue
-        if name.endswith((".html", ".css", ".js", ".wasm")) and os.path.isfile(source):
-            shutil.copy(source, copy)
-    shutil.copytree(os.path.join(build_dir, "fonts"), os.path.join(copy, "fonts"))
+    """A temporary copy of the build's site, leaving out the named files of its top."""
+    copy = os.path.join(tempfile.mkdtemp(prefix="bukvareya-page-"), "site")
+    shutil.copytree(site(build_dir), copy)
+    for name in without:
+        os.remove(os.path.join(copy, name))
     return copy
 
 
-def run(test, build_dir, out_dir):
-    """Runs test(browser, server) on the page in build_dir; screenshots of a failure to out_dir."""
+def run(test, directory, out_dir):
+    """Runs test(browser, server) on the page in directory; screenshots of a failure to out_dir."""
     os.makedirs(out_dir, exist_ok=True)
-    server = Server(build_dir)
+    server = Server(directory)
     browser = Browser()
     try:
         test(browser, server)

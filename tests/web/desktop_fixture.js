@@ -1,37 +1,47 @@
 // Stands in for the program in the tests of the page's desktop alone: three forms like the
-// game's, built by TkDesktop's calls directly; every event lands in window.events.
+// game's, built by the page's functions directly; every event lands in window.events.
 "use strict";
+for (const [name, value] of Object.entries(LibraryManager.library))
+    if (name.startsWith("$"))
+        window[name.slice(1)] = eval(value.slice(1));
+    else if (!name.includes("__"))
+        window["_" + name] = value;
 window.events = [];
-TkDesktop.onEvent = (kind, id, a, b) => {
-    window.events.push([kind, id, a, b]);
-    return 0; // not used: the page goes on as it would
-};
-TkDesktop.setTitle("пп");
-const icon = new Uint8ClampedArray(16 * 16 * 4).fill(255);
+const CLOSE = 1, CLICK = 2, MENU = 3, KEY = 8;
+window._TkOnClose = (id) => events.push([CLOSE, id, 0, 0]);
+window._TkOnClick = (id) => events.push([CLICK, id, 0, 0]);
+window._TkOnMenu = (id, item) => events.push([MENU, id, item, 0]);
+window._TkOnKey = (id, key, char, code, flags) => events.push([KEY, id, key, char, code, flags]) && 0;
+window._TkOnResize = window._TkOnPaint = window._TkOnTimer = () => {};
+_TkPageStart(["", " ", "Enter", "Tab", "Backspace", "Delete", "Escape", "F1", "F2", "F10",
+              "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"].join("\n"));
+_TkPageTitle("пп");
+// A white 16 x 16 icon on the heap.
+const icon = 4096;
+HEAPU32.fill(0xffffff, icon >> 2, (icon >> 2) + 256);
 [[1, "Главное", 380, 443], [2, "Сверху", 331, 144], [3, "Правила", 200, 100]].forEach(
     ([id, caption, w, h]) => {
-        TkDesktop.createForm(id);
-        TkDesktop.formCaption(id, caption);
-        TkDesktop.formClientSize(id, w, h);
-        TkDesktop.formColor(id, 0xa6caf0);
-        TkDesktop.formIcon(id, icon, 16, 16);
+        _TkFormCreate(id);
+        _TkFormCaption(id, caption);
+        _TkFormClientSize(id, w, h);
+        _TkFormColor(id, 0xa6caf0);
+        _TkFormIcon(id, icon, 16, 16, 0xff00ff);
     });
-TkDesktop.formAlpha(1, 247);
-TkDesktop.formOnTop(2, true);
-TkDesktop.formResizable(3, true);
-TkDesktop.formOuterSize(3, 342, 273);
-TkDesktop.createItem(10, 1, 0, "Игра", icon);
-TkDesktop.createItem(11, 1, 10, "Новая игра", icon);
-TkDesktop.createItem(12, 1, 0, "Выход", null);
-TkDesktop.createControl(20, 1, "button");
-TkDesktop.controlBounds(20, 46, 13, 20, 20);
-TkDesktop.controlText(20, "А");
-TkDesktop.controlFont(20, "MS Sans Serif", 10, false, false, 0);
-const pixels = new Uint8ClampedArray(380 * 443 * 4);
-for (let i = 0; i < pixels.length; i += 4)
-    pixels.set([166, 202, 240, 255], i);
-for (let y = 200; y < 203; ++y) // a black stroke to find again on the canvas
-    for (let x = 100; x < 200; ++x)
-        pixels.set([0, 0, 0, 255], (y * 380 + x) * 4);
-TkDesktop.formPaint(1, pixels, 380, 443);
-TkDesktop.formShow(1);
+_TkFormAlpha(1, 247);
+_TkFormOnTop(2, true);
+_TkFormResizable(3, true);
+_TkFormOuterSize(3, 342, 273);
+_TkMenuItem(10, 1, 0, "Игра", icon, 16, 16, 0xff00ff);
+_TkMenuItem(11, 1, 10, "Новая игра", icon, 16, 16, 0xff00ff);
+_TkMenuItem(12, 1, 0, "Выход", 0, 0, 0, 0);
+_TkControlCreate(20, 1, "button");
+_TkControlBounds(20, 46, 13, 20, 20);
+_TkControlText(20, "А");
+_TkControlFont(20, "MS Sans Serif", 10, false, false, 0);
+// The client area in sky blue with a black stroke to find again on the canvas, after the icon.
+const pixels = 8192, base = pixels >> 2;
+HEAPU32.fill(0xa6caf0, base, base + 380 * 443);
+for (let y = 200; y < 203; ++y)
+    HEAPU32.fill(0, base + y * 380 + 100, base + y * 380 + 200);
+_TkFormPaint(1, pixels, 380, 443);
+_TkFormShow(1);

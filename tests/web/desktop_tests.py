@@ -48,7 +48,7 @@ def desktop(page, server):
     assert events() == [[MENU, 1, 11, 0], [MENU, 1, 12, 0]]
     assert page.js("return document.querySelector('.tk-menu').hidden;")
     # The top form: centred, above the main one even after the main one is clicked.
-    page.js("TkDesktop.formShow(2); TkDesktop.formShow(3);")
+    page.js("_TkFormShow(2); _TkFormShow(3);")
     assert rect(page, form(3))[2:] == [342, 273]
     left, top, width, height = rect(page, form(2))
     assert abs(left + width / 2 - 400) <= 10, left
@@ -56,7 +56,7 @@ def desktop(page, server):
     z = page.js("return [...document.querySelectorAll('.tk-form')].map(f => +f.style.zIndex);")
     assert z[1] > z[0] and z[1] > z[2], z
     # Dragging by the title bar moves a form; the close box only reports.
-    page.js("TkDesktop.formHide(2); TkDesktop.formShow(3);")
+    page.js("_TkFormHide(2); _TkFormShow(3);")
     before = rect(page, form(3))
     page.drag(before[0] + 60, before[1] + 10, before[0] + 10, before[1] + 40)
     after = rect(page, form(3))
@@ -71,7 +71,7 @@ def desktop(page, server):
     close = rect(page, form(3) + " .tk-close")
     page.click(*centre(close))
     assert [e[:2] for e in events() if e[0] == CLOSE] == [[CLOSE, 3]]
-    page.js("TkDesktop.end();")
+    page.js("_TkPageEnd();")
     assert page.state() == "ended"
     assert "Игра окончена" in page.js("return document.body.innerText;")
     assert page.console_errors() == [], page.console_errors()
@@ -90,12 +90,13 @@ def main():
     copy = browser.page_copy(build_dir, without=("bukvareya.js", "bukvareya.wasm"))
     try:
         with open(os.path.join(copy, "bukvareya.js"), "w") as out:
-            for part in (os.path.join(HERE, "../../toolkit/web/Desktop.js"),
+            for part in (os.path.join(HERE, "page_library.js"),
+                         os.path.join(HERE, "../../toolkit/web/Page.js"),
                          os.path.join(HERE, "desktop_fixture.js")):
                 out.write(open(part).read())
         browser.run(desktop, copy, OUT)
     finally:
-        shutil.rmtree(copy)
+        shutil.rmtree(os.path.dirname(copy))
 
 
 if __name__ == "__main__":

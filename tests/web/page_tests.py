@@ -78,7 +78,7 @@ def timing(page, server):
         finally:
             empty_server.close()
     finally:
-        shutil.rmtree(baseline)
+        shutil.rmtree(os.path.dirname(baseline))
     print("program: %d bytes, %d gzipped; ready in %.0f ms, empty form %.0f ms (%.2fx)"
           % (size, packed, game, empty, game / empty))
     assert size <= MAX_BYTES, size
@@ -100,9 +100,9 @@ def main():
         try:
             browser.run(broken, copy, out_dir)
         finally:
-            shutil.rmtree(copy)
+            shutil.rmtree(os.path.dirname(copy))
     else:
-        browser.run(globals()[test], build_dir, out_dir)
+        browser.run(globals()[test], browser.site(build_dir), out_dir)
 
 
 if __name__ == "__main__":

@@ -8,8 +8,8 @@
 #endif
 
 #include "toolkit/CommandLine.h"
-#include "toolkit/Control.h"
 #include "toolkit/Graphics.h"
+#include "toolkit/Keys.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,8 +29,6 @@ class TPaintBox;
 class TRichEdit;
 class TStaticText;
 class TSurface;
-enum class TKey;
-struct TKeyEvent;
 
 namespace Native {
 

@@ -1,6 +1,6 @@
 // The Qt side of the program: the application object, its event loop and its timers.
-#include "Accessible.h"
-#include "Keys.h"
+#include "Application.h"
+#include "Accessibility.h"
 #include "Qt.h"
 
 #include <QApplication>

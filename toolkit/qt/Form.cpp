@@ -1,5 +1,5 @@
 #include "Form.h"
-#include "MenuBar.h"
+#include "Menus.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Surface.h"
 

@@ -1,6 +1,6 @@
 // Labels on Qt: text painted straight onto the client area, where the layout puts it.
-#include "Accessible.h"
-#include "Widget.h"
+#include "Accessibility.h"
+#include "Control.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"
 

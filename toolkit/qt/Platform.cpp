@@ -1,6 +1,6 @@
 // Before Qt starts: the options it takes from the command line, and a display that cannot be
 // opened told in one line, not by an abort.
-#include "Keys.h"
+#include "Application.h"
 #include "native/Native.h"
 
 #include <QtGlobal>

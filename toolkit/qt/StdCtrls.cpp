@@ -1,7 +1,7 @@
 // Push buttons, static text and the rich-text box on Qt's own widgets.
 #include "toolkit/StdCtrls.h"
-#include "Accessible.h"
-#include "Widget.h"
+#include "Accessibility.h"
+#include "Control.h"
 #include "toolkit/ExtCtrls.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,8 @@
-// The program on the page: start, title and icon, the event loop handed to the browser,
-// text metrics, timers, and the page's events sent on to their objects.
+// The program on the page: start, title and icon, the event loop handed to the browser, text
+// metrics, timers, and the page's events sent on to their objects.
 #include "Web.h"
-#include "toolkit/Forms.h"
+
+#include <emscripten.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,38 +16,17 @@ int Count = 0;
 std::map<int, TFormEvents*> Forms;
 std::map<int, std::function<void()>> Handlers; // button clicks and timers
 
-bool Dispatch(Web::TEventKind kind, int id, int a, int b) {
-    using Web::TEventKind;
-    if (kind == TEventKind::Click || kind == TEventKind::Timer) {
-        const auto it = Handlers.find(id);
-        if (it == Handlers.end())
-            return false;
-        const std::function<void()> handler = it->second; // it may stop itself
-        handler();
-        return true;
-    }
+TFormEvents* FormOf(int id) {
     const auto it = Forms.find(id);
-    if (it == Forms.end())
-        return false;
-    TFormEvents& form = *it->second;
-    switch (kind) {
-    case TEventKind::Close:
-        form.Close();
-        return true;
-    case TEventKind::Resize:
-        form.Resized(a, b);
-        return true;
-    case TEventKind::Menu:
-        form.Menu(a);
-        return true;
-    case TEventKind::Key:
-        return form.Key(a, b);
-    case TEventKind::Paint:
-        form.Paint();
-        return true;
-    default:
-        return false;
-    }
+    return it == Forms.end() ? nullptr : it->second;
+}
+
+void Fire(int id) {
+    const auto it = Handlers.find(id);
+    if (it == Handlers.end())
+        return;
+    const std::function<void()> handler = it->second; // it may stop itself
+    handler();
 }
 
 } // namespace
@@ -73,8 +53,8 @@ std::vector<std::uint32_t> Words(const TBitmap& bitmap) {
 void Listen(int id, TFormEvents* form) {
     Forms[id] = form;
 }
-void Listen(int id, std::function<void()> click) {
-    Handlers[id] = std::move(click);
+void Listen(int id, std::function<void()> fire) {
+    Handlers[id] = std::move(fire);
 }
 void Forget(int id) {
     Forms.erase(id);
@@ -82,6 +62,46 @@ void Forget(int id) {
 }
 
 } // namespace Tk::WebBackend
+
+using Tk::WebBackend::FormOf;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void TkOnClose(int form) {
+    if (auto* f = FormOf(form))
+        f->Close();
+}
+EMSCRIPTEN_KEEPALIVE void TkOnClick(int id) {
+    Tk::WebBackend::Fire(id);
+}
+EMSCRIPTEN_KEEPALIVE void TkOnTimer(int id) {
+    Tk::WebBackend::Fire(id);
+}
+EMSCRIPTEN_KEEPALIVE void TkOnMenu(int form, int item) {
+    if (auto* f = FormOf(form))
+        f->Menu(item);
+}
+EMSCRIPTEN_KEEPALIVE void TkOnResize(int form, int width, int height) {
+    if (auto* f = FormOf(form))
+        f->Resized(width, height);
+}
+EMSCRIPTEN_KEEPALIVE bool TkOnKey(int form, int key, int character, int code, int flags) {
+    auto* f = FormOf(form);
+    if (!f)
+        return false;
+    Tk::Native::TKeyPress press;
+    press.Key.Key = Tk::WebBackend::KeyOfNumber(key);
+    press.Key.Char = char32_t(character);
+    press.Key.Code = char32_t(code);
+    press.Key.Ctrl = flags & 1;
+    press.Repeat = flags & 2;
+    return f->Key(press);
+}
+EMSCRIPTEN_KEEPALIVE void TkOnPaint(int form) {
+    if (auto* f = FormOf(form))
+        f->Paint();
+}
+}
 
 namespace Tk::Native {
 
@@ -101,7 +121,7 @@ void Tell(const std::string& text, bool error) {
 }
 
 bool Initialize(int&, char**, std::string&) {
-    Web::SetEventHandler(Dispatch);
+    TkPageStart(KeyNames());
     return true;
 }
 
@@ -112,53 +132,53 @@ void ShowError(const std::string& message) {
 void SetIdentity(const std::string&, const std::string&) {}
 
 void SetTitle(const std::string& title) {
-    Web::SetTitle(title);
+    TkPageTitle(title.c_str());
 }
 
 void SetIcon(const TBitmap& icon) {
     const std::vector<std::uint32_t> words = Words(icon);
-    Web::SetPageIcon(words.data(), icon.Width, icon.Height, Word(icon.Transparent));
+    TkPageIcon(words.data(), icon.Width, icon.Height, Word(icon.Transparent));
 }
 
 // The browser runs the page's events; main() is left with every object alive.
 int RunLoop() {
-    Web::LeaveToBrowser();
+    emscripten_exit_with_live_runtime();
+    __builtin_unreachable();
 }
 
 // A page cannot close its tab: it ends in a line saying so, with a link to play again.
 void Quit(int) {
     for (auto it = Handlers.begin(); it != Handlers.end(); it = Handlers.erase(it))
-        Web::StopTimer(it->first);
+        TkTimerStop(it->first);
     Forms.clear();
-    Web::EndPage();
+    TkPageEnd();
 }
 
-// The browser gives events only between handlers: there is nothing to wait for here.
 void ProcessEvents() {}
 void ProcessEventsFor(int) {}
 void Shutdown() {}
 
 TRect WorkArea() {
-    int width = 0, height = 0;
-    Web::WorkArea(width, height);
-    return {0, 0, width, height};
+    int size[2];
+    TkPageWorkArea(size);
+    return {0, 0, size[0], size[1]};
 }
 
 TTextMetrics MeasureText(const TFont& font, const std::string& utf8) {
     int m[6];
-    Web::MeasureText(Families(font), font.Height, font.Bold, font.Italic, utf8, m);
+    TkPageMeasureText(Families(font).c_str(), font.Height, font.Bold, font.Italic, utf8.c_str(), m);
     return {m[0], m[1], m[2], m[3], m[4], m[5]};
 }
 
 TTimerId StartTimer(int milliseconds, std::function<void()> fire) {
     const int id = NextId();
     Listen(id, std::move(fire));
-    Web::StartTimer(id, milliseconds);
+    TkTimerStart(id, milliseconds);
     return id;
 }
 
 void StopTimer(TTimerId id) {
-    Web::StopTimer(int(id));
+    TkTimerStop(int(id));
     Forget(int(id));
 }
 

@@ -1,9 +1,26 @@
-// What the web backend's files share: objects by number, for the page's events. Private to
-// toolkit/web.
+// The web backend: the library's native calls made on a browser page, through the page's
+// functions in Page.js (declared in Page.h). Private to toolkit/web.
+//
+// What it implements: forms as in-page windows (caption, close box, menu bar, frame, dragging,
+// resizing, stacking, opacity) with the form's surface on a canvas; buttons, labels, static
+// text, the read-only text box and the picture's accessible name as DOM elements; keys by name,
+// character and place; timers; text metrics and the page's fonts; the page's title and icon;
+// the desktop's visible area as the work area.
+//
+// What it leaves as a no-op, and why:
+// - Application: ProcessEvents, ProcessEventsFor, Shutdown: the browser delivers events only
+//   between handlers, so there is nothing to wait for or tear down; SetIdentity: a page has no
+//   program name or window class; RunLoop leaves main() to the browser and never returns.
+// - Controls: Invalidate and Refresh where the page draws the element itself; TypeText and
+//   SelectAll: no control of the page takes typed text; Click and PressKey on controls other
+//   than buttons: only buttons act on them.
 #pragma once
 
-#include "Desktop.h"
+#include "Page.h"
 #include "native/Native.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StdCtrls.h"
 
 #include <functional>
 #include <string>
@@ -22,6 +39,10 @@ inline std::uint32_t Word(TColor c) {
     return std::uint32_t(c.R) << 16 | std::uint32_t(c.G) << 8 | c.B;
 }
 
+// Keys (Keys.cpp): the page's names of the keys, one a line, by their number; and back.
+const char* KeyNames();
+TKey KeyOfNumber(int number);
+
 // What a form's events reach.
 class TFormEvents {
   public:
@@ -29,15 +50,133 @@ class TFormEvents {
     virtual void Close() = 0;
     virtual void Resized(int width, int height) = 0;
     virtual void Menu(int item) = 0;
-    virtual bool Key(int flags, int character) = 0;
+    virtual bool Key(const Native::TKeyPress& press) = 0;
     virtual void Paint() = 0;
 };
 void Listen(int id, TFormEvents* form);
-// A button's clicks.
-void Listen(int id, std::function<void()> click);
+// A button's clicks, a timer's ticks.
+void Listen(int id, std::function<void()> fire);
 void Forget(int id);
 
+// A form's native window (Form.cpp): an in-page window with frame, caption, close box and menu
+// bar, its client area showing the form's surface on a canvas beneath the controls.
+class TFormPeer : public Native::TFormPeer, public TFormEvents {
+  public:
+    explicit TFormPeer(TForm& form);
+    ~TFormPeer() override;
+    int Id() const { return FId; }
+
+    void SetCaption(const std::string& caption) override;
+    void SetSizeable(bool sizeable) override;
+    void SetStayOnTop(bool onTop) override;
+    void SetOpacity(int alpha) override;
+    void SetIcon(const TBitmap& icon) override;
+    void SetMenu(const std::vector<Native::TMenuEntry>& entries) override;
+    void SetClientSize(int width, int height) override;
+    TRect Frame() const override;
+    bool FrameExtents(TRect& extents) const override;
+    void MoveFrameTo(int left, int top) override;
+    void Show() override;
+    void Hide() override;
+    bool Visible() const override;
+    void Activate() override;
+    bool Active() const override;
+    void OpenMenu() override;
+    bool StaysOnTop() const override { return FOnTop; }
+    void InvalidateSurface(const TRect&) override;
+    void Repaint() override { Paint(); }
+    TBitmap Snapshot() const override;
+
+    void Close() override;
+    void Resized(int width, int height) override;
+    void Menu(int item) override;
+    bool Key(const Native::TKeyPress& press) override;
+    void Paint() override;
+
+  private:
+    // Left, top, outer width and height, client width and height.
+    struct TFrame {
+        int Left, Top, OuterWidth, OuterHeight, ClientWidth, ClientHeight;
+    };
+    TFrame FrameNow() const;
+
+    TForm& FForm;
+    const int FId;
+    bool FOnTop = false;
+};
 // The page's number of a form's native window.
 int FormId(const Native::TFormPeer& form);
+
+// What every control's element does alike (Control.cpp); kind names its element in Page.js.
+class TControlPeer : public Native::TControlPeer {
+  public:
+    TControlPeer(Native::TFormPeer& form, const char* kind);
+    ~TControlPeer() override;
+    void SetBounds(const TRect& bounds) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void SetFont(const TFont& font) override;
+    void SetText(const std::string& utf8) override;
+    void SetColor(TColor color) override;
+    void SetAlignment(TAlignment alignment) override;
+    void SetAccessibleName(const std::string& name) override;
+    void Invalidate() override {}
+    void SetFocus() override;
+    bool Focused() const override;
+    void Click() override {}
+    void PressKey(TKey, bool) override {}
+    void TypeText(const std::string&) override {}
+    int SelectAll() override { return 0; }
+
+  protected:
+    const int FId;
+};
+
+// Buttons, labels, static text, the text box and the picture (StdCtrls.cpp).
+class TButtonPeer : public TControlPeer {
+  public:
+    TButtonPeer(TButton& button, Native::TFormPeer& form);
+    void Click() override;
+    void PressKey(TKey key, bool repeat) override;
+};
+
+// Text placed where the label's layout puts its baseline, on the label's own background.
+class TLabelPeer : public TControlPeer {
+  public:
+    TLabelPeer(TLabel& label, Native::TFormPeer& form);
+    void SetBounds(const TRect& bounds) override;
+    void SetFont(const TFont& font) override;
+    void SetText(const std::string&) override { Invalidate(); }
+    void Invalidate() override;
+
+  private:
+    TLabel& FLabel;
+};
+
+class TStaticTextPeer : public TControlPeer {
+  public:
+    TStaticTextPeer(TStaticText& text, Native::TFormPeer& form);
+    void Invalidate() override;
+
+  private:
+    TStaticText& FText;
+};
+
+// Read-only, unselectable and out of the keyboard's way: the only way the game uses it.
+class TRichEditPeer : public TControlPeer {
+  public:
+    TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form);
+    void Invalidate() override;
+    void Refresh() override { Invalidate(); }
+
+  private:
+    TRichEdit& FEdit;
+};
+
+// A named picture over the canvas, for screen readers.
+class TPaintBoxPeer : public TControlPeer {
+  public:
+    explicit TPaintBoxPeer(Native::TFormPeer& form) : TControlPeer(form, "picture") {}
+};
 
 } // namespace Tk::WebBackend

@@ -8,7 +8,7 @@
 #include <shellapi.h>
 #include <vector>
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 namespace {
 
@@ -71,11 +71,11 @@ HWND ApplicationWindow() {
     return TheApplicationWindow;
 }
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend
 
 namespace Tk::Native {
 
-using namespace Win32;
+using namespace Win32Backend;
 
 bool Initialize(int&, char**, std::string& error) {
     if (TheApplicationWindow)

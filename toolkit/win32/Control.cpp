@@ -2,7 +2,7 @@
 #include "Keys.h"
 #include "Win32.h"
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 namespace {
 
@@ -122,4 +122,4 @@ void TChildWindow::TypeText(const std::string& utf8) {
     Native::ProcessEvents();
 }
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend

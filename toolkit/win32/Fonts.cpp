@@ -7,7 +7,7 @@
 #include <map>
 #include <tuple>
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 namespace {
 
@@ -128,14 +128,14 @@ HFONT FontHandle(const TFont& font) {
     return handle;
 }
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend
 
 namespace Tk::Native {
 
 TTextMetrics MeasureText(const TFont& font, const std::string& utf8) {
     static HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ previous = SelectObject(dc, Win32::FontHandle(font));
-    const std::wstring text = Win32::Wide(utf8);
+    const HGDIOBJ previous = SelectObject(dc, Win32Backend::FontHandle(font));
+    const std::wstring text = Win32Backend::Wide(utf8);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SIZE size{};
@@ -149,7 +149,7 @@ TTextMetrics MeasureText(const TFont& font, const std::string& utf8) {
         ABC last{};
         const bool abc = GetCharABCWidthsW(dc, text.back(), text.back(), &last);
         result.InkRight = result.Advance - 1 - (abc && last.abcC < 0 ? int(last.abcC) : 0);
-        std::tie(result.InkTop, result.InkBottom) = Win32::Ink(dc, text, metrics);
+        std::tie(result.InkTop, result.InkBottom) = Win32Backend::Ink(dc, text, metrics);
     }
     SelectObject(dc, previous);
     return result;

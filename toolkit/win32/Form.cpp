@@ -2,7 +2,7 @@
 #include "toolkit/Forms.h"
 #include "toolkit/Surface.h"
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 namespace {
 
@@ -392,8 +392,8 @@ TBitmap TFormWindow::Snapshot() const {
     return bitmap;
 }
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend
 
 std::unique_ptr<Tk::Native::TFormPeer> Tk::Native::MakeFormPeer(TForm& form) {
-    return std::make_unique<Win32::TFormWindow>(form);
+    return std::make_unique<Win32Backend::TFormWindow>(form);
 }

@@ -2,10 +2,10 @@
 // whose client area shows the form's surface beneath the child controls.
 #pragma once
 
-#include "MenuBar.h"
+#include "Menus.h"
 #include "Win32.h"
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 class TFormWindow : public Native::TFormPeer {
   public:
@@ -54,4 +54,4 @@ class TFormWindow : public Native::TFormPeer {
     bool FSizing = false; // our own resize under way, not the user's
 };
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend

@@ -1,13 +1,13 @@
 #include "Keys.h"
 
 #include <array>
-#include <utility>
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 namespace {
 
-constexpr std::array<std::pair<TKey, UINT>, 14> Named{{
+// The virtual key of each key of the list, in its order.
+constexpr std::array<TNativeKey<UINT>, KeyCount - 1> VirtualKeys{{
     {TKey::Space, VK_SPACE},
     {TKey::Enter, VK_RETURN},
     {TKey::Tab, VK_TAB},
@@ -21,27 +21,30 @@ constexpr std::array<std::pair<TKey, UINT>, 14> Named{{
     {TKey::Right, VK_RIGHT},
     {TKey::Up, VK_UP},
     {TKey::Down, VK_DOWN},
-    {TKey::None, 0},
 }};
-
-TKey KeyOf(WPARAM virtualKey) {
-    for (const auto& [key, vk] : Named)
-        if (vk == virtualKey && vk != 0)
-            return key;
-    return TKey::None;
-}
+static_assert(FollowsKeyList(VirtualKeys));
 
 bool Held(int virtualKey) {
     return GetKeyState(virtualKey) & 0x8000;
 }
 
+TKey KeyOf(WPARAM virtualKey) {
+    return virtualKey == 0 ? TKey::None : KeyOfCode(VirtualKeys, UINT(virtualKey));
+}
+
+// The virtual keys of letters and digits are the keys' places, whatever the layout types.
+char32_t PlaceOf(WPARAM virtualKey) {
+    if (virtualKey >= 'A' && virtualKey <= 'Z')
+        return char32_t(U'a' + (virtualKey - 'A'));
+    if (virtualKey >= '0' && virtualKey <= '9')
+        return char32_t(virtualKey);
+    return 0;
+}
+
 } // namespace
 
 UINT VirtualKey(TKey key) {
-    for (const auto& [named, vk] : Named)
-        if (named == key)
-            return vk;
-    return 0;
+    return CodeOfKey(VirtualKeys, key, UINT(0));
 }
 
 bool KeyPressOf(const MSG& message, Native::TKeyPress& press) {
@@ -53,9 +56,11 @@ bool KeyPressOf(const MSG& message, Native::TKeyPress& press) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         press.Key.Key = KeyOf(message.wParam);
-        // Ctrl with a letter: the Latin letter of the key, whatever the layout types.
+        press.Key.Code = PlaceOf(message.wParam);
+        // With Ctrl no character is typed: the key's letter stands for it, as Windows'
+        // accelerators read it.
         if (press.Key.Ctrl && message.wParam >= 'A' && message.wParam <= 'Z')
-            press.Key.Char = char32_t(U'a' + (message.wParam - 'A'));
+            press.Key.Char = press.Key.Code;
         return true;
     case WM_CHAR:
     case WM_SYSCHAR:
@@ -67,4 +72,4 @@ bool KeyPressOf(const MSG& message, Native::TKeyPress& press) {
     return false;
 }
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend

@@ -3,7 +3,7 @@
 
 #include "Win32.h"
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 // The key press a WM_KEYDOWN, WM_SYSKEYDOWN or WM_CHAR message stands for; false for other
 // messages, and for characters that are not typed text (controls, Space, Enter).
@@ -11,4 +11,4 @@ bool KeyPressOf(const MSG& message, Native::TKeyPress& press);
 // The virtual key of a named key; 0 for none.
 UINT VirtualKey(TKey key);
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend

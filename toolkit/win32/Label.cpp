@@ -4,7 +4,7 @@
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/StdCtrls.h"
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 namespace {
 
@@ -95,14 +95,14 @@ class TPaintBoxPeer : public TPaintedWindow {
 
 } // namespace
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend
 
 std::unique_ptr<Tk::Native::TControlPeer> Tk::Native::MakeLabelPeer(TLabel& label,
                                                                     TFormPeer& form) {
-    return std::make_unique<Win32::TLabelPeer>(label, form);
+    return std::make_unique<Win32Backend::TLabelPeer>(label, form);
 }
 
 std::unique_ptr<Tk::Native::TControlPeer> Tk::Native::MakePaintBoxPeer(TPaintBox& box,
                                                                        TFormPeer& form) {
-    return std::make_unique<Win32::TPaintBoxPeer>(form, box);
+    return std::make_unique<Win32Backend::TPaintBoxPeer>(form, box);
 }

@@ -5,7 +5,7 @@
 
 #include <richedit.h>
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 namespace {
 
@@ -145,20 +145,20 @@ class TRichEditPeer : public TChildWindow {
 
 } // namespace
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend
 
 namespace Tk::Native {
 
 std::unique_ptr<TControlPeer> MakeButtonPeer(TButton& button, TFormPeer& form) {
-    return std::make_unique<Win32::TButtonPeer>(button, form);
+    return std::make_unique<Win32Backend::TButtonPeer>(button, form);
 }
 
 std::unique_ptr<TControlPeer> MakeStaticTextPeer(TStaticText& text, TFormPeer& form) {
-    return std::make_unique<Win32::TStaticTextPeer>(text, form);
+    return std::make_unique<Win32Backend::TStaticTextPeer>(text, form);
 }
 
 std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form) {
-    return std::make_unique<Win32::TRichEditPeer>(edit, form);
+    return std::make_unique<Win32Backend::TRichEditPeer>(edit, form);
 }
 
 } // namespace Tk::Native

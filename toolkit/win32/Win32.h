@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 std::wstring Wide(const std::string& utf8);
 std::string Utf8(const std::wstring& wide);
@@ -88,4 +88,4 @@ class TChildWindow : public Native::TControlPeer {
 HWND FormWindow(Native::TFormPeer& form);
 const TSurface& SurfaceOf(Native::TFormPeer& form);
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 class TMenuBar {
   public:
@@ -41,4 +41,4 @@ class TMenuBar {
     std::vector<std::unique_ptr<TItem>> FItems;
 };
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 std::wstring Wide(const std::string& utf8) {
     if (utf8.empty())
@@ -122,4 +122,4 @@ void ShowSurface(HDC dc, const TSurface& surface, const RECT& area, int x, int y
                       DIB_RGB_COLORS);
 }
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend

@@ -1,4 +1,4 @@
-#include "Accessible.h"
+#include "Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

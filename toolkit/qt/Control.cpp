@@ -1,4 +1,5 @@
-#include "Widget.h"
+#include "Control.h"
+#include "Application.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -95,24 +96,6 @@ void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QS
     QApplication::sendEvent(target, &press);
     if (target)
         QApplication::sendEvent(target, &release);
-}
-
-static int QtKey(TKey key) {
-    static const int keys[] = {0,
-                               Qt::Key_Space,
-                               Qt::Key_Return,
-                               Qt::Key_Tab,
-                               Qt::Key_Backspace,
-                               Qt::Key_Delete,
-                               Qt::Key_Escape,
-                               Qt::Key_F1,
-                               Qt::Key_F2,
-                               Qt::Key_F10,
-                               Qt::Key_Left,
-                               Qt::Key_Right,
-                               Qt::Key_Up,
-                               Qt::Key_Down};
-    return keys[int(key)];
 }
 
 void TWidgetPeer::PressKey(TKey key, bool repeat) {

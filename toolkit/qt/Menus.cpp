@@ -1,4 +1,4 @@
-#include "MenuBar.h"
+#include "Menus.h"
 #include "Qt.h"
 
 #include <QApplication>

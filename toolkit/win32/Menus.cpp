@@ -1,8 +1,8 @@
-#include "MenuBar.h"
+#include "Menus.h"
 
 #include <algorithm>
 
-namespace Tk::Win32 {
+namespace Tk::Win32Backend {
 
 namespace {
 
@@ -126,4 +126,4 @@ bool TMenuBar::Draw(const DRAWITEMSTRUCT& draw) {
     return true;
 }
 
-} // namespace Tk::Win32
+} // namespace Tk::Win32Backend

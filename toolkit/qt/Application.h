@@ -1,6 +1,8 @@
 // Starting Qt, and every key press on a form going to the platform-free half first.
 #pragma once
 
+#include "native/Native.h"
+
 #include <QApplication>
 
 #include <string>
@@ -12,6 +14,9 @@ class TApplication : public QApplication {
     TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Qt's code of a key of the list; 0 for None.
+int QtKey(TKey key);
 
 // Whether Qt can start on the display it was given; else a one-line reason.
 bool PlatformUsable(int& argc, char** argv, std::string& error);

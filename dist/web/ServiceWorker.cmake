@@ -1,0 +1,16 @@
+# Writes the service worker from its template: the site's files (FILES, comma-separated, relative
+# to SITE) it caches, and a digest of their contents in its cache's name.
+string(REPLACE "," ";" files "${FILES}")
+set(digests "")
+set(list "\"./\"")
+foreach(file ${files})
+  file(SHA256 ${SITE}/${file} digest)
+  string(APPEND digests ${digest})
+  if(NOT file STREQUAL "index.html")
+    string(APPEND list ", \"${file}\"")
+  endif()
+endforeach()
+string(SHA256 DIGEST "${digests}")
+string(SUBSTRING ${DIGEST} 0 16 DIGEST)
+set(FILES "${list}")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

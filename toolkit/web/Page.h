@@ -1,0 +1,76 @@
+// The page's functions (Page.js, an Emscripten --js-library) and the events the page sends
+// back, each declared once. Pictures are rows of 0x00RRGGBB words; those equal to transparent
+// are left out. Font families are CSS lists, best first. Private to toolkit/web.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// The page.
+void TkPageStart(const char* keyNames);
+void TkPageTitle(const char* utf8);
+void TkPageIcon(const std::uint32_t* pixels, int width, int height, std::uint32_t transparent);
+void TkPageWorkArea(int size[2]);
+void TkPageMeasureText(const char* families, int px, bool bold, bool italic, const char* utf8,
+                       int metrics[6]);
+void TkPageEnd();
+
+// Forms.
+void TkFormCreate(int id);
+void TkFormDestroy(int id);
+void TkFormCaption(int id, const char* utf8);
+void TkFormIcon(int id, const std::uint32_t* pixels, int width, int height,
+                std::uint32_t transparent);
+void TkFormClientSize(int id, int width, int height);
+void TkFormOuterSize(int id, int width, int height);
+void TkFormFrame(int id, int frame[6]);
+void TkFormResizable(int id, bool on);
+void TkFormOnTop(int id, bool on);
+void TkFormColor(int id, std::uint32_t rgb);
+void TkFormAlpha(int id, int alpha);
+void TkFormShow(int id);
+void TkFormHide(int id);
+void TkFormMove(int id, int left, int top);
+bool TkFormVisible(int id);
+void TkFormActivate(int id);
+bool TkFormActive(int id);
+void TkFormOpenMenu(int id);
+void TkFormPaint(int id, const std::uint32_t* pixels, int width, int height);
+// A TkOnPaint follows once the current handler returns.
+void TkFormSchedulePaint(int id);
+void TkFormClearMenu(int id);
+void TkMenuItem(int id, int formId, int parentId, const char* caption, const std::uint32_t* icon,
+                int width, int height, std::uint32_t transparent);
+
+// Controls.
+void TkControlCreate(int id, int formId, const char* kind);
+void TkControlDestroy(int id);
+void TkControlBounds(int id, int left, int top, int width, int height);
+void TkControlText(int id, const char* utf8);
+void TkControlVisible(int id, bool on);
+void TkControlEnabled(int id, bool on);
+void TkControlFont(int id, const char* families, int px, bool bold, bool italic, std::uint32_t rgb);
+void TkControlBackground(int id, std::int32_t rgb);
+void TkControlAlign(int id, const char* align);
+void TkControlFocus(int id);
+bool TkControlFocused(int id);
+void TkControlName(int id, const char* utf8);
+void TkControlClick(int id);
+void TkLabelText(int id, const char* utf8, int x, int baseline, int ascent);
+
+// Timers.
+void TkTimerStart(int id, int milliseconds);
+void TkTimerStop(int id);
+
+// The page's events, with the number of the object they concern. Key: the key's number (0 for
+// a character), its character, its place (a US layout's lowercase letter or digit, or 0), and
+// flags: bit 0 Ctrl or Alt, bit 1 repeat. Returns whether the program used it.
+void TkOnClose(int form);
+void TkOnClick(int id);
+void TkOnTimer(int id);
+void TkOnMenu(int form, int item);
+void TkOnResize(int form, int width, int height);
+bool TkOnKey(int form, int key, int character, int code, int flags);
+void TkOnPaint(int form);
+}

@@ -1,0 +1,649 @@
+// The page's side of the web backend, linked as an Emscripten --js-library: every function the
+// C++ side calls (declared once, in Page.h) is defined here, and the events go back through the
+// TkOn* functions the C++ side exports. Forms are in-page windows on the #desktop element,
+// controls are DOM elements, so that the browser gives them focus, keys and accessibility.
+// Objects are named by numbers the C++ side chooses.
+
+// What the functions below share: the page's objects, frames, focus, menus and scale.
+function tkDesktop() {
+    const OnTopLayer = 100000;
+    // The frame's parts are of fixed size (page.css), so that sizes are known without a layout.
+    const Border = 3, Caption = 20, MenuBar = 22;
+    const d = {
+        forms: new Map(), controls: new Map(), items: new Map(), timers: new Map(),
+        keys: [], // the key names the program knows, by the key's number
+        layer: 1, openMenu: null, main: null,
+        scale: 1, // of the whole desktop, so that the main window fits the viewport
+    };
+
+    d.desktop = () => document.getElementById("desktop");
+    d.element = (tag, className, parent) => {
+        const e = document.createElement(tag);
+        if (className)
+            e.className = className;
+        if (parent)
+            parent.appendChild(e);
+        return e;
+    };
+    d.rgb = (color) => "#" + (color & 0xffffff).toString(16).padStart(6, "0");
+    d.fontCss = (families, px, bold, italic) =>
+        (italic ? "italic " : "") + (bold ? "bold " : "") + px + "px " + families;
+    // A picture of 0x00RRGGBB words at the given address, as RGBA bytes; words equal to
+    // transparent are left out.
+    d.rgba = (address, width, height, transparent) => {
+        const words = HEAPU32.subarray(address >> 2, (address >> 2) + width * height);
+        const bytes = new Uint8ClampedArray(width * height * 4);
+        for (let i = 0; i < words.length; ++i) {
+            const w = words[i];
+            bytes[4 * i] = w >> 16 & 255;
+            bytes[4 * i + 1] = w >> 8 & 255;
+            bytes[4 * i + 2] = w & 255;
+            bytes[4 * i + 3] = (w & 0xffffff) === transparent ? 0 : 255;
+        }
+        return bytes;
+    };
+    d.picture = (rgba, width, height, className) => {
+        const canvas = document.createElement("canvas");
+        canvas.width = width;
+        canvas.height = height;
+        canvas.className = className || "";
+        canvas.getContext("2d").putImageData(new ImageData(rgba, width, height), 0, 0);
+        return canvas;
+    };
+
+    // ---- Frames and the desktop's scale ----
+
+    d.chromeWidth = () => 2 * Border;
+    d.chromeHeight = (form) => 2 * Border + Caption + (form.menu.hidden ? 0 : MenuBar);
+    d.outer = (form) => [form.width + d.chromeWidth(), form.height + d.chromeHeight(form)];
+    // The desktop's size in its own pixels.
+    d.area = () => [Math.floor(window.innerWidth / d.scale), Math.floor(window.innerHeight / d.scale)];
+    d.place = (form, left, top) => {
+        form.left = left;
+        form.top = top;
+        form.root.style.left = left + "px";
+        form.root.style.top = top + "px";
+    };
+    // Where a form of that place stays whole on the desktop (its top left where it is larger).
+    d.keepInside = (form, left, top) => {
+        const [width, height] = d.outer(form), [areaWidth, areaHeight] = d.area();
+        d.place(form, Math.max(0, Math.min(left, areaWidth - width)),
+                Math.max(0, Math.min(top, areaHeight - height)));
+    };
+    d.setClientSize = (form, width, height) => {
+        form.width = width;
+        form.height = height;
+        form.client.style.width = width + "px";
+        form.client.style.height = height + "px";
+        if (form === d.main)
+            d.fit();
+    };
+    // The whole desktop is scaled down until the main window fits the viewport; never up.
+    d.fit = () => {
+        if (d.main) {
+            const [width, height] = d.outer(d.main);
+            d.scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+        }
+        const s = d.desktop().style;
+        s.transform = d.scale === 1 ? "" : "scale(" + d.scale + ")";
+        s.width = window.innerWidth / d.scale + "px";
+        s.height = window.innerHeight / d.scale + "px";
+        for (const form of d.forms.values()) {
+            if (form.placed)
+                d.keepInside(form, form.left, form.top);
+            d.drawCanvas(form);
+        }
+    };
+
+    d.raise = (form) => {
+        form.root.style.zIndex = String((form.onTop ? OnTopLayer : 0) + d.layer++);
+        for (const other of d.forms.values())
+            other.root.classList.toggle("tk-active", other === form);
+    };
+    // The topmost shown form, if any.
+    d.top = () => {
+        let best = null;
+        for (const form of d.forms.values())
+            if (!form.root.hidden && (!best || +form.root.style.zIndex > +best.root.style.zIndex))
+                best = form;
+        return best;
+    };
+
+    d.startDrag = (event, move) => {
+        if (event.button !== 0)
+            return;
+        event.preventDefault();
+        const target = event.currentTarget;
+        target.setPointerCapture(event.pointerId);
+        const x = event.clientX, y = event.clientY;
+        const onMove = (e) => move((e.clientX - x) / d.scale, (e.clientY - y) / d.scale);
+        const onUp = () => {
+            target.removeEventListener("pointermove", onMove);
+            target.removeEventListener("pointerup", onUp);
+            target.removeEventListener("pointercancel", onUp);
+        };
+        target.addEventListener("pointermove", onMove);
+        target.addEventListener("pointerup", onUp);
+        target.addEventListener("pointercancel", onUp);
+    };
+
+    // ---- Focus: always inside the active window while one is shown ----
+
+    d.focusable = (e) => e && e.isConnected && !e.disabled && !e.closest("[hidden]");
+    d.focusForm = (form) => {
+        if (form.root.contains(document.activeElement) && document.activeElement !== document.body)
+            return;
+        const last = form.lastFocus;
+        (d.focusable(last) && form.root.contains(last) ? last : form.root).focus({preventScroll: true});
+    };
+    // Focus that fell out of every window (its element disabled, hidden or not focusable) goes
+    // back to the active window.
+    d.refocus = () => setTimeout(() => {
+        const active = document.activeElement;
+        if (active && active !== document.body && active.closest(".tk-form"))
+            return;
+        const form = [...d.forms.values()].find(f => f.root.classList.contains("tk-active") &&
+                                                     !f.root.hidden) || d.top();
+        if (form)
+            d.focusForm(form);
+    });
+
+    // ---- Forms ----
+
+    d.createForm = (id) => {
+        const root = d.element("div", "tk-form", d.desktop());
+        root.setAttribute("role", "dialog");
+        root.hidden = true;
+        root.tabIndex = -1;
+        const caption = d.element("div", "tk-caption", root);
+        const icon = d.element("span", "tk-icon", caption);
+        const title = d.element("span", "tk-title", caption);
+        title.id = "tk-title-" + id;
+        root.setAttribute("aria-labelledby", title.id);
+        const close = d.element("button", "tk-close", caption);
+        close.type = "button";
+        close.tabIndex = -1;
+        close.title = close.ariaLabel = "Закрыть";
+        close.textContent = "\u2715";
+        const menu = d.element("div", "tk-menubar", root);
+        menu.setAttribute("role", "menubar");
+        menu.hidden = true;
+        const client = d.element("div", "tk-client", root);
+        const canvas = d.element("canvas", "tk-canvas", client);
+        const grip = d.element("div", "tk-grip", root);
+        grip.hidden = true;
+        const form = {id, root, caption, icon, title, menu, client, canvas, grip, bar: [],
+                      onTop: false, placed: false, left: 0, top: 0, width: 0, height: 0};
+        d.forms.set(id, form);
+        root.addEventListener("pointerdown", () => {
+            if (!root.classList.contains("tk-active"))
+                d.raise(form);
+            d.refocus();
+        }, true);
+        root.addEventListener("focusin", (e) => {
+            if (e.target !== root && !e.target.closest(".tk-menu, .tk-menubar"))
+                form.lastFocus = e.target;
+            if (!root.classList.contains("tk-active"))
+                d.raise(form);
+        });
+        root.addEventListener("focusout", (e) => {
+            if (!e.relatedTarget)
+                d.refocus();
+        });
+        caption.addEventListener("pointerdown", (e) => {
+            const left = form.left, top = form.top;
+            if (e.target !== close)
+                d.startDrag(e, (dx, dy) => d.keepInside(form, Math.round(left + dx), Math.round(top + dy)));
+        });
+        close.addEventListener("click", () => _TkOnClose(id));
+        root.addEventListener("keydown", (e) => d.key(form, e));
+        root.addEventListener("keyup", (e) => {
+            if (e.key === "Alt" && form.altAlone && form.bar.length) {
+                e.preventDefault();
+                d.openBar(form, form.bar[0]);
+            }
+        });
+        grip.addEventListener("pointerdown", (e) => {
+            const width = form.width, height = form.height;
+            d.startDrag(e, (dx, dy) => {
+                const w = Math.max(Math.round(width + dx), 60), h = Math.max(Math.round(height + dy), 20);
+                d.setClientSize(form, w, h);
+                _TkOnResize(id, w, h);
+            });
+        });
+        d.setClientSize(form, 200, 100);
+    };
+
+    // A key the page does not keep for its menus goes to the program: by its name if the
+    // program knows it, else by its character, with the key's place (KeyN: 'n', Digit1: '1').
+    d.key = (form, e) => {
+        form.altAlone = e.key === "Alt";
+        if (d.menuKey(form, e) || e.target.classList.contains("tk-close"))
+            return;
+        const key = d.keys.indexOf(e.key);
+        const char = [...e.key].length === 1 ? e.key.codePointAt(0) : 0;
+        if (key <= 0 && !char)
+            return;
+        const place = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(e.code);
+        const code = place ? (place[1] || place[2]).toLowerCase().codePointAt(0) : 0;
+        if (_TkOnKey(form.id, Math.max(key, 0), key > 0 ? 0 : char, code,
+                     (e.ctrlKey || e.altKey ? 1 : 0) | (e.repeat ? 2 : 0)))
+            e.preventDefault();
+    };
+
+    d.showForm = (form) => {
+        form.root.hidden = false;
+        if (!d.main) {
+            d.main = form;
+            d.fit();
+        }
+        if (!form.placed) { // centred on the desktop the first time
+            form.placed = true;
+            const [width, height] = d.outer(form), [areaWidth, areaHeight] = d.area();
+            d.place(form, Math.max(0, (areaWidth - width) >> 1), Math.max(0, (areaHeight - height) >> 1));
+        }
+        d.keepInside(form, form.left, form.top);
+        d.raise(form);
+        d.focusForm(form);
+        if (form === d.main && document.body.dataset.state === "loading")
+            requestAnimationFrame(() => {
+                document.body.dataset.state = "ready";
+                window.bukvareyaReadyAt = performance.now();
+            });
+    };
+    d.hideForm = (form) => {
+        const hadFocus = form.root.contains(document.activeElement);
+        form.root.hidden = true;
+        form.root.classList.remove("tk-active");
+        if (d.openMenu && form.root.contains(d.openMenu.list))
+            d.closeMenu();
+        const below = d.top();
+        if (below && hadFocus) {
+            d.raise(below);
+            d.focusForm(below);
+        }
+    };
+
+    // Repaints wait until the program's handler has returned, once per form.
+    d.schedulePaint = (form) => {
+        if (form.paintDue)
+            return;
+        form.paintDue = true;
+        queueMicrotask(() => {
+            form.paintDue = false;
+            if (d.forms.get(form.id) === form)
+                _TkOnPaint(form.id);
+        });
+    };
+    // The surface in the canvas' own device pixels, each pixel of it a whole block there (no
+    // smoothing), so that strokes stay sharp at any pixel ratio and scale.
+    d.drawCanvas = (form) => {
+        if (!form.image)
+            return;
+        const width = form.image.width, height = form.image.height;
+        const ratio = (window.devicePixelRatio || 1) * d.scale;
+        const canvas = form.canvas;
+        const backWidth = Math.round(width * ratio), backHeight = Math.round(height * ratio);
+        if (canvas.width !== backWidth || canvas.height !== backHeight) {
+            canvas.width = backWidth;
+            canvas.height = backHeight;
+        }
+        canvas.style.width = width + "px";
+        canvas.style.height = height + "px";
+        const context = canvas.getContext("2d");
+        if (backWidth === width && backHeight === height) {
+            context.putImageData(form.image, 0, 0);
+            return;
+        }
+        d.scratch = d.scratch || document.createElement("canvas");
+        d.scratch.width = width;
+        d.scratch.height = height;
+        d.scratch.getContext("2d").putImageData(form.image, 0, 0);
+        context.imageSmoothingEnabled = false;
+        context.drawImage(d.scratch, 0, 0, backWidth, backHeight);
+    };
+
+    // ---- Controls ----
+
+    d.ControlTags = {button: "button", label: "div", static: "div", memo: "div", picture: "div"};
+    d.createControl = (id, form, kind) => {
+        const e = d.element(d.ControlTags[kind], "tk-control tk-" + kind, form.client);
+        const control = {id, kind, e, form};
+        if (kind === "label") {
+            control.text = d.element("span", "tk-text", e);
+            // Read by screen readers, not announced: a label that appears after being hidden
+            // (a result) is announced from then on.
+            e.setAttribute("role", "status");
+            e.setAttribute("aria-live", "off");
+        } else if (kind === "button") {
+            e.type = "button";
+            e.addEventListener("click", () => _TkOnClick(id));
+        } else if (kind === "static") {
+            e.tabIndex = 0;
+            e.setAttribute("role", "status");
+        } else if (kind === "picture") {
+            e.setAttribute("role", "img"); // over the canvas: read, never in the way
+        } else if (kind === "memo") {
+            e.setAttribute("role", "textbox");
+            e.setAttribute("aria-readonly", "true");
+            e.setAttribute("aria-multiline", "true");
+        }
+        d.controls.set(id, control);
+    };
+    d.controlVisible = (c, on) => {
+        if (c.kind === "label" && on && c.e.hidden)
+            c.e.setAttribute("aria-live", "polite");
+        c.e.hidden = !on;
+        if (!on)
+            d.refocus();
+    };
+
+    // ---- Menus: a bar of entries, each with a drop-down of items or acting itself ----
+
+    d.closeMenu = () => {
+        if (d.openMenu) {
+            d.openMenu.list.hidden = true;
+            d.openMenu.e.setAttribute("aria-expanded", "false");
+            d.openMenu = null;
+        }
+    };
+    d.openItem = (item) => {
+        d.closeMenu();
+        d.openMenu = item;
+        item.list.hidden = false;
+        item.e.setAttribute("aria-expanded", "true");
+        item.list.style.left = item.e.offsetLeft + "px";
+        item.list.style.top = item.e.offsetTop + item.e.offsetHeight + "px";
+    };
+    // An entry of the bar, opened with the focus on its first item where it has items.
+    d.openBar = (form, entry) => {
+        if (entry.list.childElementCount) {
+            d.openItem(entry);
+            entry.list.firstElementChild.focus({preventScroll: true});
+        } else {
+            d.closeMenu();
+            entry.e.focus({preventScroll: true});
+        }
+    };
+    d.leaveMenu = (form) => {
+        d.closeMenu();
+        form.root.focus({preventScroll: true});
+        d.focusForm(form);
+    };
+    // Arrows, Enter, Escape and Tab while the focus is on the bar or in a drop-down.
+    d.menuKey = (form, e) => {
+        const onBar = e.target.parentElement === form.menu;
+        const inList = e.target.classList.contains("tk-item");
+        if (!onBar && !inList)
+            return false;
+        const entry = form.bar.find(b => b.e === (onBar ? e.target : d.openMenu && d.openMenu.e));
+        const step = {ArrowLeft: -1, ArrowRight: 1}[e.key];
+        if (step && entry) {
+            const bar = form.bar;
+            d.openBar(form, bar[(bar.indexOf(entry) + step + bar.length) % bar.length]);
+        } else if ((e.key === "ArrowDown" || e.key === "ArrowUp") && inList) {
+            const list = [...e.target.parentElement.children];
+            const next = list[(list.indexOf(e.target) + (e.key === "ArrowDown" ? 1 : -1) + list.length) % list.length];
+            next.focus({preventScroll: true});
+        } else if (e.key === "ArrowDown" && onBar && entry) {
+            d.openBar(form, entry);
+        } else if (e.key === "Escape") {
+            if (inList && entry) {
+                d.closeMenu();
+                entry.e.focus({preventScroll: true});
+            } else
+                d.leaveMenu(form);
+        } else if (e.key === "Tab" || e.key === "F10" || e.key === "Alt") {
+            d.leaveMenu(form);
+        } else
+            return e.key === "Enter" || e.key === " "; // the focused item's own click
+        e.preventDefault();
+        return true;
+    };
+
+    d.createItem = (id, form, parentId, caption, icon) => {
+        const parent = parentId ? d.items.get(form.id * 1000 + parentId) : null;
+        const e = d.element("button", parent ? "tk-item" : "tk-baritem", parent ? parent.list : form.menu);
+        e.type = "button";
+        e.tabIndex = -1;
+        e.setAttribute("role", "menuitem");
+        if (icon)
+            e.appendChild(d.picture(icon, 16, 16, "tk-icon"));
+        d.element("span", "", e).textContent = caption;
+        const item = {id, e, parent, list: null};
+        d.items.set(form.id * 1000 + id, item);
+        if (parent) {
+            parent.e.setAttribute("aria-haspopup", "true");
+            e.addEventListener("click", () => {
+                d.leaveMenu(form);
+                _TkOnMenu(form.id, id);
+            });
+            return;
+        }
+        form.menu.hidden = false;
+        form.bar.push(item);
+        item.list = d.element("div", "tk-menu", form.root);
+        item.list.setAttribute("role", "menu");
+        item.list.hidden = true;
+        e.addEventListener("click", () => {
+            if (item.list.childElementCount === 0) {
+                d.leaveMenu(form);
+                _TkOnMenu(form.id, id);
+            } else if (d.openMenu === item)
+                d.leaveMenu(form);
+            else
+                d.openBar(form, item);
+        });
+        e.addEventListener("pointerenter", () => {
+            if (d.openMenu && d.openMenu !== item && item.list.childElementCount)
+                d.openItem(item);
+        });
+    };
+
+    document.addEventListener("pointerdown", (e) => {
+        const open = d.openMenu;
+        if (open && !open.e.contains(e.target) && !open.list.contains(e.target))
+            d.closeMenu();
+    }, true);
+    window.addEventListener("resize", () => d.fit());
+    return d;
+}
+
+const TkPage = {
+    $TkDesktop: "=(" + tkDesktop.toString() + ")()",
+
+    // keyNames: the names of the keys the program knows (KeyboardEvent.key), one a line, by
+    // the key's number.
+    TkPageStart: function (keyNames) { TkDesktop.keys = UTF8ToString(keyNames).split("\n"); },
+    TkPageTitle: function (utf8) { document.title = UTF8ToString(utf8); },
+    TkPageIcon: function (pixels, width, height, transparent) {
+        let link = document.querySelector("link[rel=icon]");
+        if (!link) {
+            link = TkDesktop.element("link", "", document.head);
+            link.rel = "icon";
+        }
+        const rgba = TkDesktop.rgba(pixels, width, height, transparent);
+        link.href = TkDesktop.picture(rgba, width, height).toDataURL("image/png");
+    },
+    TkPageWorkArea: function (size) { HEAP32.set(TkDesktop.area(), size >> 2); },
+    // Advance, ink right, ink top, ink bottom, ascent and line height of a text.
+    TkPageMeasureText: function (families, px, bold, italic, utf8, metrics) {
+        const d = TkDesktop;
+        d.measure = d.measure || document.createElement("canvas").getContext("2d");
+        d.measure.font = d.fontCss(UTF8ToString(families), px, bold, italic);
+        const m = d.measure.measureText(UTF8ToString(utf8));
+        HEAP32.set([m.width, m.actualBoundingBoxRight, m.actualBoundingBoxAscent,
+                    m.actualBoundingBoxDescent, m.fontBoundingBoxAscent,
+                    m.fontBoundingBoxAscent + m.fontBoundingBoxDescent].map(Math.ceil),
+                   metrics >> 2);
+    },
+    // Clears the page to its closing line, with a link to start again.
+    TkPageEnd: function () {
+        const d = TkDesktop;
+        for (const t of d.timers.values())
+            clearInterval(t);
+        d.timers.clear();
+        d.closeMenu();
+        d.desktop().replaceChildren();
+        d.forms.clear();
+        d.controls.clear();
+        d.items.clear();
+        d.main = null;
+        const status = document.getElementById("status");
+        status.textContent = "Игра окончена. ";
+        const again = d.element("a", "", status);
+        again.href = location.pathname;
+        again.textContent = "Начать снова";
+        document.body.dataset.state = "ended";
+    },
+
+    TkFormCreate: function (id) { TkDesktop.createForm(id); },
+    TkFormDestroy: function (id) {
+        const form = TkDesktop.forms.get(id);
+        if (form) {
+            form.root.remove();
+            TkDesktop.forms.delete(id);
+        }
+    },
+    TkFormCaption: function (id, utf8) { TkDesktop.forms.get(id).title.textContent = UTF8ToString(utf8); },
+    TkFormIcon: function (id, pixels, width, height, transparent) {
+        const rgba = TkDesktop.rgba(pixels, width, height, transparent);
+        TkDesktop.forms.get(id).icon.replaceChildren(TkDesktop.picture(rgba, width, height));
+    },
+    TkFormClientSize: function (id, width, height) {
+        TkDesktop.setClientSize(TkDesktop.forms.get(id), width, height);
+    },
+    TkFormOuterSize: function (id, width, height) {
+        const form = TkDesktop.forms.get(id);
+        TkDesktop.setClientSize(form, width - TkDesktop.chromeWidth(), height - TkDesktop.chromeHeight(form));
+    },
+    // Left, top, outer width and height, client width and height.
+    TkFormFrame: function (id, frame) {
+        const form = TkDesktop.forms.get(id);
+        HEAP32.set([form.left, form.top, ...TkDesktop.outer(form), form.width, form.height], frame >> 2);
+    },
+    TkFormResizable: function (id, on) { TkDesktop.forms.get(id).grip.hidden = !on; },
+    TkFormOnTop: function (id, on) {
+        const form = TkDesktop.forms.get(id);
+        form.onTop = !!on;
+        TkDesktop.raise(form);
+    },
+    TkFormColor: function (id, rgb) { TkDesktop.forms.get(id).client.style.backgroundColor = TkDesktop.rgb(rgb); },
+    TkFormAlpha: function (id, alpha) { TkDesktop.forms.get(id).root.style.opacity = String(alpha / 255); },
+    TkFormShow: function (id) { TkDesktop.showForm(TkDesktop.forms.get(id)); },
+    TkFormHide: function (id) { TkDesktop.hideForm(TkDesktop.forms.get(id)); },
+    TkFormMove: function (id, left, top) {
+        const form = TkDesktop.forms.get(id);
+        form.placed = true;
+        TkDesktop.keepInside(form, left, top);
+    },
+    TkFormVisible: function (id) { return !TkDesktop.forms.get(id).root.hidden; },
+    TkFormActivate: function (id) {
+        const form = TkDesktop.forms.get(id);
+        TkDesktop.raise(form);
+        TkDesktop.focusForm(form);
+    },
+    TkFormActive: function (id) { return TkDesktop.forms.get(id).root.classList.contains("tk-active"); },
+    // The bar's first entry opened with the focus on its first item, as F10 does.
+    TkFormOpenMenu: function (id) {
+        const form = TkDesktop.forms.get(id);
+        if (form.bar.length)
+            TkDesktop.openBar(form, form.bar[0]);
+    },
+    // The client area's pixels, shown under its controls.
+    TkFormPaint: function (id, pixels, width, height) {
+        const form = TkDesktop.forms.get(id);
+        form.image = new ImageData(TkDesktop.rgba(pixels, width, height, -1), width, height);
+        TkDesktop.drawCanvas(form);
+    },
+    TkFormSchedulePaint: function (id) { TkDesktop.schedulePaint(TkDesktop.forms.get(id)); },
+    TkFormClearMenu: function (id) {
+        const d = TkDesktop, form = d.forms.get(id);
+        d.closeMenu();
+        form.menu.replaceChildren();
+        form.menu.hidden = true;
+        form.bar = [];
+        for (const list of form.root.querySelectorAll(".tk-menu"))
+            list.remove();
+        for (const key of [...d.items.keys()]) // (Emscripten's minifier takes no destructuring)
+            if (Math.floor(key / 1000) === id)
+                d.items.delete(key);
+    },
+    // parentId 0 puts the item on the form's menu bar; icon 0 for none.
+    TkMenuItem: function (id, formId, parentId, caption, icon, width, height, transparent) {
+        const d = TkDesktop;
+        d.createItem(id, d.forms.get(formId), parentId, UTF8ToString(caption),
+                     icon ? d.rgba(icon, width, height, transparent) : null);
+    },
+
+    // kind: button, label, static, memo or picture.
+    TkControlCreate: function (id, formId, kind) {
+        TkDesktop.createControl(id, TkDesktop.forms.get(formId), UTF8ToString(kind));
+    },
+    TkControlDestroy: function (id) {
+        const c = TkDesktop.controls.get(id);
+        if (c) {
+            c.e.remove();
+            TkDesktop.controls.delete(id);
+        }
+    },
+    TkControlBounds: function (id, left, top, width, height) {
+        const s = TkDesktop.controls.get(id).e.style;
+        s.left = left + "px";
+        s.top = top + "px";
+        s.width = width + "px";
+        s.height = height + "px";
+    },
+    TkControlText: function (id, utf8) { TkDesktop.controls.get(id).e.textContent = UTF8ToString(utf8); },
+    TkControlVisible: function (id, on) { TkDesktop.controlVisible(TkDesktop.controls.get(id), on); },
+    TkControlEnabled: function (id, on) {
+        const c = TkDesktop.controls.get(id);
+        if (c.kind === "button")
+            c.e.disabled = !on;
+        else
+            c.e.setAttribute("aria-disabled", String(!on));
+        if (!on)
+            TkDesktop.refocus();
+    },
+    TkControlFont: function (id, families, px, bold, italic, rgb) {
+        const s = TkDesktop.controls.get(id).e.style;
+        s.font = TkDesktop.fontCss(UTF8ToString(families), px, bold, italic);
+        s.color = TkDesktop.rgb(rgb);
+    },
+    // A negative colour leaves the background transparent.
+    TkControlBackground: function (id, rgb) {
+        TkDesktop.controls.get(id).e.style.backgroundColor = rgb < 0 ? "transparent" : TkDesktop.rgb(rgb);
+    },
+    // align: left, center or right.
+    TkControlAlign: function (id, align) {
+        const s = TkDesktop.controls.get(id).e.style;
+        s.textAlign = UTF8ToString(align);
+        s.justifyContent = {left: "flex-start", center: "center", right: "flex-end"}[s.textAlign];
+    },
+    TkControlFocus: function (id) { TkDesktop.controls.get(id).e.focus({preventScroll: true}); },
+    TkControlFocused: function (id) { return document.activeElement === TkDesktop.controls.get(id).e; },
+    TkControlName: function (id, utf8) { TkDesktop.controls.get(id).e.ariaLabel = UTF8ToString(utf8); },
+    // A click through the page, as the mouse gives it; a disabled button drops it.
+    TkControlClick: function (id) { TkDesktop.controls.get(id).e.click(); },
+    // A label's text with its baseline at (x, baseline) of the label, for a font of that ascent.
+    TkLabelText: function (id, utf8, x, baseline, ascent) {
+        const c = TkDesktop.controls.get(id);
+        c.text.textContent = UTF8ToString(utf8);
+        c.text.style.left = x + "px";
+        c.text.style.top = baseline - ascent + "px";
+    },
+
+    TkTimerStart: function (id, milliseconds) {
+        const timers = TkDesktop.timers;
+        clearInterval(timers.get(id));
+        timers.set(id, setInterval(() => _TkOnTimer(id), milliseconds));
+    },
+    TkTimerStop: function (id) {
+        clearInterval(TkDesktop.timers.get(id));
+        TkDesktop.timers.delete(id);
+    },
+};
+for (const name of Object.keys(TkPage))
+    if (name[0] !== "$")
+        TkPage[name + "__deps"] = ["$TkDesktop"];
+mergeInto(LibraryManager.library, TkPage);
