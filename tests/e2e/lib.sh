@@ -64,3 +64,15 @@ close_box() {
         click_at $((WX + WW - 12)) $((WY + 12)) 0.5
     fi
 }
+
+# wine_on DISPLAY [DPI]: Wine's server and desktop, whose work area and density the program
+# reads when its server starts, started anew on that display at that density (96 unless
+# given). A test that calls it calls it again at its end with the display it found.
+wine_on() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${2:-96}" /f \
+        </dev/null >/dev/null 2>&1
+    wineserver -k 2>/dev/null
+    wineserver -w
+    DISPLAY="$1" wineserver -p </dev/null >/dev/null 2>&1
+    DISPLAY="$1" wine cmd /c exit </dev/null >/dev/null 2>&1
+}

@@ -297,6 +297,11 @@ function tkDesktop() {
         canvas.style.width = width + "px";
         canvas.style.height = height + "px";
         const context = canvas.getContext("2d");
+        if (form.image.fill) {
+            context.fillStyle = form.image.fill;
+            context.fillRect(0, 0, backWidth, backHeight);
+            return;
+        }
         if (backWidth === width && backHeight === height) {
             context.putImageData(form.image, 0, 0);
             return;
@@ -572,6 +577,11 @@ const TkPage = {
     TkFormPaint: function (id, pixels, width, height) {
         const form = TkDesktop.forms.get(id);
         form.image = new ImageData(TkDesktop.rgba(pixels, width, height, -1), width, height);
+        TkDesktop.drawCanvas(form);
+    },
+    TkFormFill: function (id, color, width, height) {
+        const form = TkDesktop.forms.get(id);
+        form.image = {width: width, height: height, fill: TkDesktop.rgb(color)};
         TkDesktop.drawCanvas(form);
     },
     TkFormSchedulePaint: function (id) { TkDesktop.schedulePaint(TkDesktop.forms.get(id)); },
