@@ -1,3 +1,4 @@
+#include "TestData.h"
 #include "core/Game.h"
 #include "core/WordTable.h"
 
@@ -17,22 +18,12 @@ TWordTable FilledTable() {
 
 const TWordTable Words = FilledTable();
 
-// Finds where a word stands at a level; 0 if absent.
-int PositionOf(int level, const TWord& word) {
-    for (int i = 1; i <= TWordTable::WordsPerLevel; ++i)
-        if (Words.Entry(level, i) == word)
-            return i;
-    return 0;
-}
-
 // A game started on a chosen word, without the random draw.
 struct GameOn {
     TGame game{Words};
     GameOn(int level, const TWord& word) {
-        const int position = PositionOf(level, word);
-        EXPECT_NE(position, 0) << ToUtf8(word);
         game.SetLevel(level);
-        game.SetPicker([position] { return position; });
+        TestData::DrawNext(game, word);
         game.StartGame();
     }
 };
@@ -76,34 +67,15 @@ TEST(WordTable, EveryEntryHasItsLevelsLengthAndOnlyRussianLetters) {
         }
 }
 
-// The whole table as the game must hold it, level by level, positions 1 to 36 in order:
-// the odd spellings and the word that stands twice at level 3 included.
-const char32_t* const ListedWords[TWordTable::LevelCount][TWordTable::WordsPerLevel] = {
-    {U"дымоход", U"пешеход", U"рубашка", U"заговор", U"вывеска", U"новость", U"бассейн", U"табурет",
-     U"паровоз", U"стадион", U"министр", U"студент", U"самолет", U"учебник", U"бутылка", U"леопард",
-     U"стройка", U"адвокат", U"танкист", U"ребенок", U"саботаж", U"пеленка", U"юморист", U"радиола",
-     U"коридор", U"переход", U"колонки", U"тетрадь", U"система", U"розетка", U"тарелка", U"плинтус",
-     U"клавиша", U"перевод", U"мозаика", U"функция"},
-    {U"квартира", U"изменник", U"портянки", U"приемник", U"грузовик", U"радиатор",
-     U"техникум", U"водитель", U"прическа", U"заглушка", U"черепаха", U"каскадер",
-     U"режиссер", U"прокурор", U"спортзал", U"телескоп", U"комбинат", U"тумбочка",
-     U"лампочка", U"карандаш", U"дисковод", U"партмоне", U"оператор", U"описание",
-     U"живопись", U"скипедар", U"значение", U"канифоль", U"свойство", U"шимпанзе",
-     U"обезьяна", U"сетчатка", U"носитель", U"итерация", U"серенада", U"директор"},
-    {U"революция", U"гостиница", U"пьедестал", U"окружение", U"будильник", U"телевизор",
-     U"пропеллер", U"президент", U"авторучка", U"навигация", U"кинофильм", U"велосипед",
-     U"кинотеатр", U"светодиод", U"компьютер", U"умножение", U"вычитание", U"экзекуция",
-     U"террорист", U"антивирус", U"прапорщик", U"лейтенант", U"полковник", U"федерация",
-     U"программа", U"краситель", U"журналист", U"генератор", U"селезенка", U"пьедестал",
-     U"комбайнёр", U"скульптор", U"проводник", U"каталонец", U"несчастье", U"городовой"},
-};
-
+// The whole table as the game must hold it (its golden copy), level by level, positions 1 to
+// 36 in order: the odd spellings and the word that stands twice at level 3 included.
 TEST(WordTable, FillLoadsExactlyTheListedWords) {
     TWordTable table;
     table.Fill();
     for (int level = 1; level <= TWordTable::LevelCount; ++level)
         for (int i = 1; i <= TWordTable::WordsPerLevel; ++i)
-            EXPECT_EQ(ToUtf8(table.Entry(level, i)), ToUtf8(ListedWords[level - 1][i - 1]))
+            EXPECT_EQ(ToUtf8(table.Entry(level, i)),
+                      ToUtf8(TestData::Words()[std::size_t(level - 1)][std::size_t(i - 1)]))
                 << "level " << level << ", position " << i;
     EXPECT_THROW(table.Entry(0, 1), std::out_of_range);
     EXPECT_THROW(table.Entry(4, 1), std::out_of_range);

@@ -1,4 +1,6 @@
 // Playing from the physical keyboard: typed letters, auto-repeat, arrows and shortcuts.
+#include "KnownWord.h"
+#include "TestData.h"
 #include "toolkit/Application.h"
 #include "ui/Keyboard.h"
 #include "ui/TypedKeys.h"
@@ -14,19 +16,15 @@ namespace {
 
 using Core::TLetter;
 
-// The standard Russian layout, row by row, and the Latin keys at the same places.
+// Every letter from its key on the Russian layout and from the Latin key at its place.
 TEST(TypedKeys, EveryLetterComesFromItsKeyOnEitherLayout) {
-    const std::u32string russian[] = {U"йцукенгшщзхъ", U"фывапролджэ", U"ячсмитьбю", U"ё"};
-    const std::u32string latin[] = {U"qwertyuiop[]", U"asdfghjkl;'", U"zxcvbnm,.", U"`"};
     std::u32string covered;
-    for (int row = 0; row < 4; ++row)
-        for (std::size_t i = 0; i < russian[row].size(); ++i) {
-            const TLetter letter = russian[row][i];
-            EXPECT_EQ(Ui::LetterOfKey(latin[row][i]), letter) << int(latin[row][i]);
-            EXPECT_EQ(Ui::LetterOfKey(letter), letter);
-            EXPECT_EQ(Ui::LetterOfKey(Core::UpperLetter(letter)), letter);
-            covered += letter;
-        }
+    for (const TestData::TKeyPlace& key : TestData::Layout()) {
+        EXPECT_EQ(Ui::LetterOfKey(key.Latin), key.Letter) << int(key.Latin);
+        EXPECT_EQ(Ui::LetterOfKey(key.Letter), key.Letter);
+        EXPECT_EQ(Ui::LetterOfKey(Core::UpperLetter(key.Letter)), key.Letter);
+        covered += key.Letter;
+    }
     EXPECT_EQ(covered.size(), Core::AlphabetSize);
     for (TLetter c : Core::RussianAlphabet)
         EXPECT_NE(covered.find(c), std::u32string::npos);
@@ -48,10 +46,7 @@ class KeyboardPlay : public testing::Test {
     }
     ~KeyboardPlay() override { form->Hide(); }
 
-    void NewGameOn(int position) {
-        form->Game.SetPicker([position] { return position; });
-        form->N5->Click();
-    }
+    void NewGameOn(const std::u32string& word) { ::NewGameOn(*form, word); }
     // Typed while the given letter's button has the focus, as a user's key reaches it.
     void Type(const std::string& text) { form->StaticText1.TypeText(text); }
 
@@ -61,7 +56,7 @@ class KeyboardPlay : public testing::Test {
 TEST_F(KeyboardPlay, TypedLettersGuessOnlyWhileTheirButtonCanBePressed) {
     Type("о");
     EXPECT_EQ(form->Game.Mistakes(), 0); // no game yet
-    NewGameOn(3);                        // рубашка
+    NewGameOn(U"рубашка");
     Type("ш");
     EXPECT_EQ(form->StaticText1.Caption(), "р**аш*а");
     EXPECT_FALSE(form->ButtonOf(U'ш').Enabled());
@@ -80,7 +75,7 @@ TEST_F(KeyboardPlay, TypedLettersGuessOnlyWhileTheirButtonCanBePressed) {
 }
 
 TEST_F(KeyboardPlay, AHeldKeyPressesOnce) {
-    NewGameOn(3);
+    NewGameOn(U"рубашка");
     Tk::TButton& zhe = form->ButtonOf(U'ж');
     zhe.SetFocus();
     zhe.PressKey(Tk::TKey::Enter);
@@ -94,7 +89,7 @@ TEST_F(KeyboardPlay, AHeldKeyPressesOnce) {
 }
 
 TEST_F(KeyboardPlay, ArrowsWalkTheGridByRowsAndColumnsPastPressedLetters) {
-    NewGameOn(3);
+    NewGameOn(U"рубашка");
     form->ButtonOf(U'б').Click();
     form->ButtonOf(U'а').SetFocus();
     ASSERT_TRUE(form->ButtonOf(U'а').Focused());

@@ -1,5 +1,7 @@
 // The main window through its handlers and its controls, on games started on known words.
+#include "KnownWord.h"
 #include "Pixels.h"
+#include "TestData.h"
 #include "toolkit/Application.h"
 #include "ui/IconArt.h"
 #include "ui/Icons.h"
@@ -20,15 +22,7 @@ class MainWindow : public testing::Test {
     MainWindow() { form->FormCreate(form.get()); }
 
     // Starts a game at the current level on the given word.
-    void NewGameOn(const std::u32string& word) {
-        int position = 0;
-        for (int i = 1; i <= Core::TWordTable::WordsPerLevel; ++i)
-            if (form->Words.Entry(form->Game.Level(), i) == word)
-                position = i;
-        ASSERT_NE(position, 0);
-        form->Game.SetPicker([position] { return position; });
-        form->N5->Click();
-    }
+    void NewGameOn(const std::u32string& word) { ::NewGameOn(*form, word); }
     void Press(TLetter letter) { form->ButtonOf(letter).Click(); }
     void PressAll(const std::u32string& letters) {
         for (TLetter c : letters)
@@ -75,21 +69,15 @@ TEST_F(MainWindow, WindowAndControlsAreWhereTheyBelong) {
     EXPECT_EQ(form->Label12.Font().Height, 20);
 
     // The keyboard: row tops 13, 39, 65; column lefts 46 + 26k.
-    const char* rows[] = {"АБВГДЕЁЖЗИЙ", "КЛМНОПРСТУФ", "ХЦЧШЩЪЫЬЭЮЯ"};
     const int names[3][11] = {{31, 26, 25, 24, 23, 22, 21, 1, 2, 3, 4},
                               {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                               {16, 17, 18, 19, 20, 27, 28, 29, 30, 33, 32}};
     for (int row = 0; row < 3; ++row) {
-        const std::u32string letters = [&] {
-            std::u32string out;
-            const std::string utf8 = rows[row];
-            for (std::size_t i = 0; i < utf8.size(); i += 2)
-                out += Core::TLetter(((utf8[i] & 0x1F) << 6) | (utf8[i + 1] & 0x3F));
-            return out;
-        }();
+        const std::u32string& letters = TestData::LetterRows().at(std::size_t(row));
         for (int column = 0; column < 11; ++column) {
             const Tk::TButton& button = form->Button(names[row][column]);
-            EXPECT_EQ(button.Caption(), Core::ToUtf8(letters[std::size_t(column)]));
+            EXPECT_EQ(button.Caption(),
+                      Core::ToUtf8(Core::UpperLetter(letters.at(std::size_t(column)))));
             EXPECT_EQ(bounds(button), std::to_string(46 + 26 * column) + "," +
                                           std::to_string(13 + 26 * row) + " 20x20");
         }

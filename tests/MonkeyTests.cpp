@@ -1,6 +1,7 @@
 // A long seeded run of random input through the real input paths, with the game's
 // consistency checked after every action.
 #include "Pixels.h"
+#include "TestData.h"
 #include "toolkit/Application.h"
 #include "ui/Keyboard.h"
 #include "ui/Unit1.h"
@@ -19,10 +20,6 @@ namespace {
 
 using Core::TGamePhase;
 using Core::TLetter;
-
-// One point on each stage's strokes, in stage order.
-constexpr int Probes[8][2] = {{130, 350}, {165, 300}, {200, 350}, {165, 308},
-                              {165, 325}, {165, 348}, {157, 348}, {157, 376}};
 
 class Monkey : public testing::Test {
   protected:
@@ -81,7 +78,7 @@ class Monkey : public testing::Test {
         const TGamePhase phase = game.Phase();
         const bool ended = phase == TGamePhase::Won || phase == TGamePhase::Lost;
         for (int stage = 1; stage <= 8; ++stage) {
-            const auto [x, y] = Probes[stage - 1];
+            const auto [x, y] = TestData::Probes().at(std::size_t(stage - 1));
             ASSERT_EQ(IsBlack(main->Canvas().Pixel(x, y)), stage <= game.Mistakes())
                 << "stage " << stage << " with " << int(game.Mistakes()) << " mistakes";
         }

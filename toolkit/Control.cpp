@@ -17,13 +17,25 @@ TControl::~TControl() {
 
 void TControl::CreatePeer(Native::TFormPeer& form) {
     FPeer = MakePeer(form);
-    FPeer->SetFont(FFont);
-    FPeer->SetBounds(FBounds);
+    SendLayout();
     FPeer->SetEnabled(FEnabled);
     ApplyState();
     FSentName.clear();
     SendAccessibleName();
     FPeer->SetVisible(FVisible);
+}
+
+// The native control's font and bounds, at its form's scale.
+void TControl::SendLayout() {
+    FPeer->SetFont(FOwner.Scale()(FFont));
+    FPeer->SetBounds(FOwner.Scale()(FBounds));
+}
+
+void TControl::Rescaled() {
+    if (!FPeer)
+        return;
+    SendLayout();
+    ApplyState();
 }
 
 void TControl::DestroyPeer() {
@@ -43,7 +55,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
         return;
     FBounds = bounds;
     if (FPeer)
-        FPeer->SetBounds(FBounds);
+        FPeer->SetBounds(FOwner.Scale()(FBounds));
 }
 
 void TControl::SetVisible(bool visible) {
@@ -68,7 +80,7 @@ void TControl::SetFont(const TFont& font) {
         return;
     FFont = font;
     if (FPeer)
-        FPeer->SetFont(font);
+        FPeer->SetFont(FOwner.Scale()(font));
 }
 
 void TControl::SetAccessibleName(const std::string& name) {

@@ -75,6 +75,9 @@ class TControl : public TObject {
     virtual std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) = 0;
     void CreatePeer(Native::TFormPeer& form);
     void SendAccessibleName();
+    void SendLayout();
+    // The form's scale changed: font, bounds and state sent again.
+    void Rescaled();
     void DestroyPeer();
 
     TForm& FOwner;

@@ -37,6 +37,7 @@ TFormPeer& TForm::HandleNeeded() {
     if (FPeer)
         return *FPeer;
     FPeer = Native::MakeFormPeer(*this);
+    Rescale(FPeer->Dpi());
     FPeer->SetCaption(FCaption);
     FPeer->SetSizeable(FBorderStyle == TBorderStyle::Sizeable);
     FPeer->SetStayOnTop(FFormStyle == TFormStyle::StayOnTop);
@@ -46,7 +47,7 @@ TFormPeer& TForm::HandleNeeded() {
     else if (const TBitmap* icon = Application().Icon())
         FPeer->SetIcon(*icon);
     SendMenu();
-    FPeer->SetClientSize(FClientWidth, FClientHeight);
+    FPeer->SetClientSize(FScale(FClientWidth), FScale(FClientHeight));
     for (TControl* control : FControls)
         control->CreatePeer(*FPeer);
     FitOuterSize();
@@ -62,10 +63,35 @@ void TForm::SetCaption(const std::string& caption) {
 void TForm::SetClientSize(int width, int height) {
     FClientWidth = std::max(width, 0);
     FClientHeight = std::max(height, 0);
-    FSurface.Resize(std::max(FSurface.Width(), FClientWidth),
-                    std::max(FSurface.Height(), FClientHeight), FColor);
+    ResizeSurface(FClientWidth, FClientHeight);
     if (FPeer)
-        FPeer->SetClientSize(FClientWidth, FClientHeight);
+        FPeer->SetClientSize(FScale(FClientWidth), FScale(FClientHeight));
+}
+
+// The surface only grows: a drawing beyond a smaller client area comes back with it.
+void TForm::ResizeSurface(int width, int height) {
+    FSurfaceWidth = std::max(FSurfaceWidth, width);
+    FSurfaceHeight = std::max(FSurfaceHeight, height);
+    FSurface.Resize(FScale(FSurfaceWidth), FScale(FSurfaceHeight), FColor);
+}
+
+// The surface made anew at the screen's scale, the canvas's drawing drawn again on it, and
+// the native window and controls given their sizes and fonts at that scale.
+void TForm::Rescale(int dpi) {
+    const TScale scale{dpi};
+    if (scale == FScale)
+        return;
+    FScale = scale;
+    FSurface.Fill({0, 0, FSurface.Width(), FSurface.Height()}, FColor);
+    ResizeSurface(FSurfaceWidth, FSurfaceHeight);
+    FCanvas.Redraw(FScale);
+    if (!FPeer)
+        return;
+    SendMenu();
+    FPeer->SetClientSize(FScale(FClientWidth), FScale(FClientHeight));
+    for (TControl* control : FControls)
+        control->Rescaled();
+    FSurface.Changed({0, 0, FSurface.Width(), FSurface.Height()});
 }
 
 void TForm::SetOuterSize(int width, int height) {
@@ -82,7 +108,8 @@ void TForm::FitOuterSize() {
         return;
     FPeer->FrameExtents(extents);
     const auto [width, height] = *FWantedOuter;
-    SetClientSize(width - extents.Left - extents.Right, height - extents.Top - extents.Bottom);
+    SetClientSize(FScale.ToLogical(FScale(width) - extents.Left - extents.Right),
+                  FScale.ToLogical(FScale(height) - extents.Top - extents.Bottom));
 }
 
 int TForm::Width() const {
@@ -125,6 +152,7 @@ bool TForm::StaysOnTop() const {
 void TForm::SetColor(TColor color) {
     FColor = color;
     FSurface.Fill({0, 0, FSurface.Width(), FSurface.Height()}, color);
+    FCanvas.Forget();
     FSurface.Changed({0, 0, FSurface.Width(), FSurface.Height()});
     for (TControl* control : FControls)
         control->Invalidate(); // labels and static text take the form's colour
@@ -147,24 +175,31 @@ void TForm::SetMenu(TMainMenu* menu) {
     SendMenu();
 }
 
-// The menu tree, flattened: each bar entry followed by the items of its drop-down.
+// The menu tree, flattened: each bar entry followed by the items of its drop-down; their
+// pictures at the form's scale.
 void TForm::SendMenu() {
     if (!FPeer)
         return;
     std::vector<Native::TMenuEntry> entries;
     FCommands.clear();
+    FMenuIcons.clear();
     if (FMenu) {
+        TMenuItem& root = FMenu->Items();
+        std::size_t count = 0;
+        for (int i = 0; i < root.Count(); ++i)
+            count += 1 + std::size_t(root.Items(i).Count());
+        FMenuIcons.reserve(count); // never moved while the entries point into it
         const TImageList* images = FMenu->Images();
         const auto add = [&](TMenuItem& item, bool onBar) {
             const int command = int(entries.size());
             FCommands.push_back(&item);
             const std::string shortCut =
                 item.ShortCuts().empty() ? std::string() : item.ShortCuts().front().Text();
-            entries.push_back({command, item.Caption(), shortCut,
-                               images ? images->Image(item.ImageIndex()) : nullptr, onBar,
-                               item.Count() > 0});
+            const TBitmap* icon = images ? images->Image(item.ImageIndex()) : nullptr;
+            if (icon && !FScale.Unit())
+                icon = &FMenuIcons.emplace_back(FScale(*icon));
+            entries.push_back({command, item.Caption(), shortCut, icon, onBar, item.Count() > 0});
         };
-        TMenuItem& root = FMenu->Items();
         for (int i = 0; i < root.Count(); ++i) {
             add(root.Items(i), true);
             for (int j = 0; j < root.Items(i).Count(); ++j)
@@ -174,16 +209,31 @@ void TForm::SendMenu() {
     FPeer->SetMenu(entries);
 }
 
+namespace {
+
+// Where a frame of this extent starts along one side of the work area: centred where it fits,
+// so wholly inside; where it does not, at the area's start, so that the title bar's left end
+// with its system menu, and the menu bar, stay on the screen.
+int Centred(int extent, int start, int end) {
+    return extent >= end - start ? start : start + (end - start - extent) / 2;
+}
+
+} // namespace
+
+TRect ScreenWorkArea() {
+    return Native::WorkArea();
+}
+
 // Centred by the outer frame in the work area. Where the platform learns the frame's size
 // only after the window is up, it is placed again once, when the frame becomes known.
 void TForm::PlaceOnScreen() {
     TRect extents;
     const bool known = FPeer->FrameExtents(extents);
-    const int width = FClientWidth + extents.Left + extents.Right;
-    const int height = FClientHeight + extents.Top + extents.Bottom;
+    const int width = FScale(FClientWidth) + extents.Left + extents.Right;
+    const int height = FScale(FClientHeight) + extents.Top + extents.Bottom;
     const TRect work = Native::WorkArea();
-    FPeer->MoveFrameTo(work.Left + (work.Right - work.Left - width) / 2,
-                       work.Top + (work.Bottom - work.Top - height) / 2);
+    FPeer->MoveFrameTo(Centred(width, work.Left, work.Right),
+                       Centred(height, work.Top, work.Bottom));
     FPlacement = known ? TPlacement::Done : TPlacement::Provisional;
 }
 
@@ -272,10 +322,13 @@ void Events::CloseRequested(TForm& form) {
 
 void Events::Resized(TForm& form, int clientWidth, int clientHeight) {
     form.FWantedOuter.reset(); // the user's size from now on
-    form.FClientWidth = clientWidth;
-    form.FClientHeight = clientHeight;
-    form.FSurface.Resize(std::max(form.FSurface.Width(), clientWidth),
-                         std::max(form.FSurface.Height(), clientHeight), form.FColor);
+    form.FClientWidth = form.FScale.ToLogical(clientWidth);
+    form.FClientHeight = form.FScale.ToLogical(clientHeight);
+    form.ResizeSurface(form.FClientWidth, form.FClientHeight);
+}
+
+void Events::DpiChanged(TForm& form, int dpi) {
+    form.Rescale(dpi);
 }
 
 void Events::FrameChanged(TForm& form) {

@@ -5,6 +5,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/Object.h"
+#include "toolkit/Scale.h"
 #include "toolkit/Surface.h"
 
 #include <functional>
@@ -21,6 +22,9 @@ namespace Native {
 class TFormPeer;
 struct Events;
 } // namespace Native
+
+// The part of the screen windows are placed in: the desktop less its panels.
+TRect ScreenWorkArea();
 
 enum class TBorderStyle { Single, Sizeable };
 enum class TFormStyle { Normal, StayOnTop };
@@ -70,8 +74,9 @@ class TForm : public TObject {
     void SetHideOnClose(bool hide) { FHideOnClose = hide; }
     bool HideOnClose() const { return FHideOnClose; }
 
-    // Show centres the window's outer frame on the screen the first time, and brings it to
-    // the front. The native window is made then, not before.
+    // Show centres the window's outer frame in the screen's work area the first time (a frame
+    // larger than the area starts at its top left corner, the title bar on the screen), and
+    // brings it to the front. The native window is made then, not before.
     void Show();
     void Hide();
     bool Visible() const;
@@ -90,6 +95,9 @@ class TForm : public TObject {
     Native::TFormPeer& HandleNeeded();
 
     TCanvas& Canvas() { return FCanvas; }
+    // The form's screen's pixels per logical one; sizes and bounds stay logical, the outer
+    // frame (Left, Top, Width, Height) and the snapshot are in the screen's pixels.
+    const TScale& Scale() const { return FScale; }
 
     TNotifyEvent OnCreate;
     TKeyPressEvent OnKeyPress;
@@ -104,12 +112,17 @@ class TForm : public TObject {
     void CloseRequested();
     bool KeyPressed(const TKeyEvent& key, bool repeat);
     void SendMenu();
+    void Rescale(int dpi);
+    void ResizeSurface(int width, int height);
 
     enum class TPlacement { NotYet, Provisional, Done };
 
     std::unique_ptr<Native::TFormPeer> FPeer;
     std::vector<TControl*> FControls;  // in tab order
     std::vector<TMenuItem*> FCommands; // the native menu's commands, by number
+    std::vector<TBitmap> FMenuIcons;   // the menu's pictures at the form's scale
+    TScale FScale;
+    int FSurfaceWidth = 200, FSurfaceHeight = 100; // logical
     TSurface FSurface;
     TCanvas FCanvas{FSurface};
     std::string FCaption;

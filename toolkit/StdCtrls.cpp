@@ -46,7 +46,7 @@ std::unique_ptr<Native::TControlPeer> TLabel::MakePeer(Native::TFormPeer& form) 
 }
 
 void TLabel::ApplyState() {
-    Peer()->SetBounds({Left(), Top(), Left() + Width(), Top() + Height()});
+    Peer()->SetBounds(Owner().Scale()({Left(), Top(), Left() + Width(), Top() + Height()}));
     Peer()->SetText(FCaption);
 }
 
@@ -107,15 +107,19 @@ void TLabel::SetColor(TColor color) {
     Invalidate();
 }
 
+// In the native control's pixels, measured in the font it draws with.
 TLabel::TTextOrigin TLabel::TextOrigin() const {
-    const Native::TTextMetrics m = Native::MeasureText(Font(), FCaption);
+    const TScale& scale = Owner().Scale();
+    const Native::TTextMetrics m = Native::MeasureText(scale(Font()), FCaption);
+    const int width = scale(Left() + Width()) - scale(Left());
+    const int height = scale(Top() + Height()) - scale(Top());
     TTextOrigin origin;
     if (FAlignment == TAlignment::Center)
-        origin.X = (Width() - m.Advance) / 2;
+        origin.X = (width - m.Advance) / 2;
     else if (FAlignment == TAlignment::RightJustify)
-        origin.X = Width() - m.Advance;
+        origin.X = width - m.Advance;
     origin.Baseline =
-        m.LineHeight <= Height() ? m.Ascent : (Height() - m.InkTop - m.InkBottom) / 2 + m.InkTop;
+        m.LineHeight <= height ? m.Ascent : (height - m.InkTop - m.InkBottom) / 2 + m.InkTop;
     return origin;
 }
 

@@ -51,7 +51,8 @@ class TLabel : public TControl {
 
     // Where the caption's baseline starts inside the label: aligned by its advance; below
     // the font's ascent where its line fits the label, else with its ink centred, so that
-    // script faces with very tall line boxes are not cut off.
+    // script faces with very tall line boxes are not cut off. In the native control's pixels,
+    // for its font at the form's scale.
     struct TTextOrigin {
         int X = 0, Baseline = 0;
     };

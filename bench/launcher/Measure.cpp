@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <sstream>
 
 namespace Bench {
 
@@ -70,6 +71,14 @@ long long WrongLetter(TDisplay& display) {
     return -1;
 }
 
+std::vector<double> Numbers(const std::string& text) {
+    std::istringstream words(text);
+    std::vector<double> numbers;
+    for (double number = 0; words >> number;)
+        numbers.push_back(number);
+    return numbers;
+}
+
 } // namespace
 
 TStart MeasureStart(TDisplay& display, const TProgram& program, bool footprint) {
@@ -88,7 +97,13 @@ TStart MeasureStart(TDisplay& display, const TProgram& program, bool footprint) 
     if (result.Shown && footprint) {
         display.PumpUntil(start + FootprintAt);
         result.Footprint = process.Footprint();
-        result.Cpu = process.Kill();
+        if (program.Probe.empty()) {
+            result.Cpu = process.Kill();
+        } else { // the CPU time taken before the probe, which may keep the program busy
+            result.Cpu = process.Cpu().Ms;
+            result.Probed = Numbers(Capture(program.Probe));
+            process.Kill();
+        }
     } else {
         display.PumpUntil(NowMs() + 500); // not in the middle of its start-up
         process.Kill();

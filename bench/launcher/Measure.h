@@ -13,6 +13,8 @@ struct TProgram {
     std::string Name;
     std::vector<std::string> Command;
     std::string Title; // the window to watch, by title; empty: the first one mapped
+    // Run at FootprintAt ms while the program runs; prints numbers separated by spaces.
+    std::vector<std::string> Probe;
 };
 
 struct TStart {
@@ -22,6 +24,7 @@ struct TStart {
     double StartupDrawn = 0;
     double Cpu = 0; // ms used in the first FootprintAt ms
     TFootprint Footprint;
+    std::vector<double> Probed; // what the probe printed
 };
 
 struct TIdle {

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-pid_t Spawn(const std::vector<std::string>& command) {
+pid_t Spawn(const std::vector<std::string>& command, int output = -1) {
     std::vector<char*> argv;
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -28,7 +28,10 @@ pid_t Spawn(const std::vector<std::string>& command) {
     // The program's own output would mix with the table.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (output >= 0)
+        posix_spawn_file_actions_adddup2(&actions, output, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -111,6 +114,29 @@ double TProcess::Kill() {
 double TProcess::Wait() {
     Reap(0);
     return UsedMs;
+}
+
+std::string Capture(const std::vector<std::string>& command) {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    pid_t pid = -1;
+    try {
+        pid = Spawn(command, pipeEnds[1]);
+    } catch (...) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        throw;
+    }
+    close(pipeEnds[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return text;
 }
 
 double StrippedKb(const std::string& path) {

@@ -43,6 +43,9 @@ class TProcess {
     bool Reap(int options);
 };
 
+// Runs the command to its end and returns what it printed on its standard output.
+std::string Capture(const std::vector<std::string>& command);
+
 // The size of the file once stripped of symbols, in KB; 0 if it cannot be stripped.
 double StrippedKb(const std::string& path);
 

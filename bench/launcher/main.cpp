@@ -2,8 +2,9 @@
 // $DISPLAY (an Xvfb without a window manager), interleaved round by round, and prints the
 // figures as a markdown table.
 //
-// bench_launcher --game PATH --reference PATH --empty PATH [--rounds N] [--idle SECONDS]
-//                [--wine-game EXE --wine-bare EXE | --wine-note TEXT]
+// bench_launcher [--game PATH --reference PATH --empty PATH] [--rounds N] [--idle SECONDS]
+//                [--wine-game EXE --wine-peer EXE --wine-bare EXE --wine-probe EXE
+//                 | --wine-note TEXT]
 #include "Measure.h"
 #include "Table.h"
 
@@ -34,15 +35,21 @@ TOptions Parse(int argc, char** argv) {
             throw std::runtime_error("unexpected argument " + key);
         options.Values[key.substr(2)] = argv[i + 1];
     }
-    for (const char* required : {"game", "reference", "empty"})
-        if (options.Get(required).empty())
-            throw std::runtime_error(std::string("--") + required + " is required");
+    for (const auto& [given, needs] :
+         std::vector<std::pair<std::string, std::string>>{{"game", "reference"},
+                                                          {"game", "empty"},
+                                                          {"wine-game", "wine-peer"},
+                                                          {"wine-game", "wine-bare"},
+                                                          {"wine-game", "wine-probe"}})
+        if (!options.Get(given).empty() && options.Get(needs).empty())
+            throw std::runtime_error("--" + given + " needs --" + needs);
     return options;
 }
 
 // Every figure of one program, one value per round.
 struct TSeriesSet {
     TSeries Mapped, Drawn, StartupDrawn, Cpu, Rss, Threads, Descriptors;
+    TSeries WorkingSet, GdiObjects, UserObjects; // from the probe, under Wine
 
     void Add(const TStart& start) {
         const auto value = [&start](double v) {
@@ -55,6 +62,13 @@ struct TSeriesSet {
         Rss.push_back(value(start.Footprint.RssMb));
         Threads.push_back(value(start.Footprint.Threads));
         Descriptors.push_back(value(start.Footprint.Descriptors));
+        const auto probed = [&start](std::size_t i) {
+            return start.Shown && i < start.Probed.size() ? std::optional(start.Probed[i])
+                                                          : std::nullopt;
+        };
+        WorkingSet.push_back(probed(0) ? std::optional(*probed(0) / 1024) : std::nullopt);
+        GdiObjects.push_back(probed(1));
+        UserObjects.push_back(probed(2));
     }
 };
 
@@ -120,12 +134,22 @@ std::string LinuxTable(TDisplay& display, const std::vector<TProgram>& programs,
 }
 
 std::string WineTable(TDisplay& display, const std::vector<TProgram>& programs, int rounds) {
-    const auto s = Rounds(display, programs, rounds, false);
-    TTable table({"under Wine", programs[0].Name, programs[1].Name, "ratio to the bare window"});
-    table.Row({"exec → window mapped", Cell(s[0].Mapped, "ms"), Cell(s[1].Mapped, "ms"),
-               Ratio(s[0].Mapped, s[1].Mapped)});
-    table.Row({"exec → first drawing", Cell(s[0].Drawn, "ms"), Cell(s[1].Drawn, "ms"),
-               Ratio(s[0].Drawn, s[1].Drawn)});
+    const auto s = Rounds(display, programs, rounds, true);
+    TTable table({"under Wine", programs[0].Name, programs[1].Name, programs[2].Name,
+                  "ratio to the hand-written program"});
+    const auto row = [&](const char* name, TSeries TSeriesSet::*field, const char* unit,
+                         int decimals) {
+        table.Row({name, Cell(s[0].*field, unit, decimals), Cell(s[1].*field, unit, decimals),
+                   Cell(s[2].*field, unit, decimals), Ratio(s[0].*field, s[1].*field)});
+    };
+    row("exec → window mapped", &TSeriesSet::Mapped, "ms", 0);
+    row("exec → first drawing", &TSeriesSet::Drawn, "ms", 0);
+    row("exec → start-up drawing done", &TSeriesSet::StartupDrawn, "ms", 0);
+    row("CPU in the first 3 s", &TSeriesSet::Cpu, "ms", 0);
+    row("working set at 3 s", &TSeriesSet::WorkingSet, "MB", 1);
+    row("GDI objects at 3 s", &TSeriesSet::GdiObjects, "", 0);
+    row("USER objects at 3 s", &TSeriesSet::UserObjects, "", 0);
+    row("threads at 3 s", &TSeriesSet::Threads, "", 0);
     std::vector<std::string> sizes{".exe size"};
     for (const TProgram& program : programs)
         sizes.push_back(
@@ -143,24 +167,34 @@ int main(int argc, char** argv) {
         const double idleMs = std::stod(options.Get("idle", "20")) * 1000;
         TDisplay display;
         const std::string title = "БУКВАРЕЯ";
-        const std::vector<TProgram> linux{
-            {"our game", {options.Get("game")}, ""},
-            {"plain Qt program", {options.Get("reference")}, ""},
-            {"empty Qt window", {options.Get("empty")}, ""},
-        };
-        std::string output = LinuxTable(display, linux, rounds, idleMs);
+        std::string output;
+        if (!options.Get("game").empty()) {
+            const std::vector<TProgram> qt{
+                {"our game", {options.Get("game")}, "", {}},
+                {"plain Qt program", {options.Get("reference")}, "", {}},
+                {"empty Qt window", {options.Get("empty")}, "", {}},
+            };
+            output += "\n" + LinuxTable(display, qt, rounds, idleMs);
+        }
         if (!options.Get("wine-game").empty()) {
+            // The objects a program holds, read by a helper under Wine by the .exe's name.
+            const auto probe = [&options](const std::string& exe) {
+                const std::string name = std::filesystem::path(exe).filename().string();
+                return std::vector<std::string>{"wine", options.Get("wine-probe"), name};
+            };
+            const std::string game = options.Get("wine-game"), peer = options.Get("wine-peer"),
+                              bare = options.Get("wine-bare");
             const std::vector<TProgram> wine{
-                {"bukvareya.exe", {"wine", options.Get("wine-game")}, title},
-                {"bare Win32 window", {"wine", options.Get("wine-bare")}, "bare"},
+                {"bukvareya.exe", {"wine", game}, title, probe(game)},
+                {"hand-written Win32 program", {"wine", peer}, title, probe(peer)},
+                {"bare Win32 window", {"wine", bare}, "bare", probe(bare)},
             };
             output += "\n" + WineTable(display, wine, rounds);
-        } else {
-            output +=
-                "\nUnder Wine: not measured (" + options.Get("wine-note", "no .exe given") + ").\n";
+        } else if (!options.Get("wine-note").empty()) {
+            output += "\nUnder Wine: not measured (" + options.Get("wine-note") + ").\n";
         }
         std::printf("Rounds: %d, interleaved; %u cores; Xvfb without a window manager. "
-                    "Each cell: median (range); ratio: median of the per-round ratios.\n\n%s",
+                    "Each cell: median (range); ratio: median of the per-round ratios.\n%s",
                     rounds, std::thread::hardware_concurrency(), output.c_str());
         return 0;
     } catch (const std::exception& error) {

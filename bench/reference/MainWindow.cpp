@@ -22,10 +22,10 @@ QIcon discIcon(const QColor& color) {
     return QIcon(pixmap);
 }
 
-QFont boldFont(const char* family, int pixels) {
+QFont pixelFont(const char* family, int pixels, bool bold) {
     QFont font(family);
     font.setPixelSize(pixels);
-    font.setBold(true);
+    font.setBold(bold);
     return font;
 }
 
@@ -38,7 +38,9 @@ void Board::paintEvent(QPaintEvent* event) {
 
 MainWindow::MainWindow() {
     setWindowTitle("         .::Игра БУКВАРЕЯ::.");
+    // The client area and its keys in the window's font; the menu bar keeps the desktop's.
     board = new Board(this);
+    board->setFont(pixelFont("Liberation Sans", 10, false));
     board->setFixedSize(380, 443);
     setCentralWidget(board);
     createMenus();
@@ -79,20 +81,20 @@ void MainWindow::createKeyboard() {
 void MainWindow::createLabels() {
     wordLine = new QLabel(board);
     wordLine->setGeometry(49, 112, 267, 40);
-    wordLine->setFont(boldFont("FreeMono", 21));
+    wordLine->setFont(pixelFont("FreeMono", 21, true));
     wordLine->setAlignment(Qt::AlignCenter);
 
     QPalette red;
     red.setColor(QPalette::WindowText, Qt::red);
     resultLine = new QLabel("Вы проиграли!!!", board);
     resultLine->setGeometry(61, 158, 264, 19);
-    resultLine->setFont(boldFont("Liberation Serif", 19));
+    resultLine->setFont(pixelFont("Liberation Serif", 19, true));
     resultLine->setPalette(red);
     resultLine->hide();
 
     counter = new QLabel("0", board);
     counter->setGeometry(345, 412, 14, 20);
-    counter->setFont(boldFont("FreeMono", 20));
+    counter->setFont(pixelFont("FreeMono", 20, true));
     counter->setPalette(red);
 }
 

@@ -2,7 +2,7 @@
 # The Windows program: one small file that needs only the system's own DLLs, built with ASLR,
 # DEP and the stack protector, its runtime linked in. Usage: exe-check.sh PROGRAM
 set -u
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/lib.sh"
 headers=$(i686-w64-mingw32-objdump -p "$1") || fail "cannot read $1"
 size=$(stat -c %s "$1")
 [ "$size" -le $((450 * 1024)) ] || fail "$size bytes, more than 450 KB"

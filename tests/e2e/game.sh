@@ -16,8 +16,22 @@ export LC_ALL=C.UTF-8 # letters, not bytes, in the words
 OUT="$1"
 shift
 mkdir -p "$OUT"
+FAIL_SHOT="$OUT/failure.png"
 trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
-[ -n "${E2E_DISPLAY:-}" ] && export DISPLAY="$E2E_DISPLAY" || start_x "$OUT"
+if [ "$1" = wine ]; then
+    # Wine's wineserver and explorer.exe serve one display: the game must be on that one, or
+    # Wine acts on explorer's window ids on a display where they belong to someone else.
+    export DISPLAY=${E2E_DISPLAY:-${DISPLAY:-}}
+    [ -n "$DISPLAY" ] || fail "under Wine, E2E_DISPLAY or DISPLAY names the display Wine runs on"
+    if [ -n "$E2E_KEYS" ]; then
+        LAYOUT=$(setxkbmap -query | awk '/^layout:/ {print $2}')
+        trap 'kill "${APP_PID:-}" 2>/dev/null || true; setxkbmap "$LAYOUT"' EXIT
+    fi
+elif [ -n "${E2E_DISPLAY:-}" ]; then
+    export DISPLAY="$E2E_DISPLAY"
+else
+    start_x "$OUT"
+fi
 
 [ -z "$E2E_KEYS" ] || setxkbmap "$E2E_KEYS"
 "$@" >"$OUT/app.log" 2>&1 &
@@ -48,7 +62,11 @@ if [ "$BORDER" -gt 0 ]; then
     [ "$(pixel "$OUT/start.png" $((CX + 379)) $((CY + 443)))" != "$SKY" ] || fail "client area taller than 443"
 fi
 
-ALPHABET=(а б в г д е ё ж з и й к л м н о п р с т у ф х ц ч ш щ ъ ы ь э ю я)
+# The on-screen keyboard's letters in order, eleven a row.
+ALPHABET=()
+while read -r row; do
+    for ((i = 0; i < ${#row}; i++)); do ALPHABET+=("${row:i:1}"); done
+done < <(data letters)
 key_x() { echo $((CX + 46 + 26 * ($1 % 11) + 10)); }
 key_y() { echo $((CY + 13 + 26 * ($1 / 11) + 10)); }
 key_crop() { crop "$1" $(($(key_x "$2") - 10)) $(($(key_y "$2") - 10)) 20 20 "$3"; }
@@ -63,7 +81,7 @@ menu() { # menu BAR_X ROW
 source "$HERE/levels.sh"
 
 # The figure: one point on each stage's strokes, in the order of the stages.
-PROBES=("130 350" "165 300" "200 350" "165 308" "165 325" "165 348" "157 348" "157 376")
+mapfile -t PROBES < <(data probes)
 index_of() { for i in "${!ALPHABET[@]}"; do [ "${ALPHABET[$i]}" = "$1" ] && echo "$i"; done; return 0; }
 result_crop() { crop "$1" $((CX + 61)) $((CY + 158)) 264 19 "$2"; }
 word_crop() { crop "$1" $((CX + 49)) $((CY + 112)) 267 40 "$2"; }
@@ -195,10 +213,8 @@ if [ -n "$E2E_KEYS" ]; then
     win_level 1
     counter_check stopped "after a win"
     xdotool key ctrl+q
-    for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-    wait "$APP_PID" && CODE=0 || CODE=$?
+    ended_with_zero "$APP_PID" Ctrl+Q
     APP_PID=
-    [ "$CODE" -eq 0 ] || fail "exit code $CODE after Ctrl+Q"
     echo "PASS, from the keyboard on the $E2E_KEYS layout (screenshots in $OUT)"
     exit 0
 fi
@@ -211,19 +227,11 @@ fi
 if [ -n "${RULES:-}" ] && visible "$RULES"; then close_box "$RULES"; fi
 play_levels
 
-# ended_with_zero HOW: the program is gone within five seconds, with exit code 0.
-ended_with_zero() {
-    for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$APP_PID" 2>/dev/null && fail "still running after $1"
-    wait "$APP_PID" && CODE=0 || CODE=$?
-    APP_PID=
-    [ "$CODE" -eq 0 ] || fail "exit code $CODE after $1"
-}
-
 # Exit from the menu bar ends the program at once, in the middle of a new game too.
 menu "$MENU_GAME" 0 0.5
 click_at "$MENU_EXIT" "$MENU_Y" 0.5
-ended_with_zero "Выход"
+ended_with_zero "$APP_PID" "Выход"
+APP_PID=
 
 # So does the main window's close box.
 "$@" >>"$OUT/app.log" 2>&1 &
@@ -231,5 +239,6 @@ APP_PID=$!
 MAIN=$(wait_window "Игра БУКВАРЕЯ") || fail "the main window did not appear again"
 sleep 0.5
 close_box "$MAIN"
-ended_with_zero "the close box"
+ended_with_zero "$APP_PID" "the close box"
+APP_PID=
 echo "PASS (screenshots in $OUT)"

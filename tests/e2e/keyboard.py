@@ -3,7 +3,7 @@
 Xvfb, its tree read through AT-SPI, games won and lost by typed keys only, on a Russian and
 on a US keyboard layout.
 
-Usage: keyboard.py WORDTABLE_SOURCE PROGRAM [ARGUMENTS...]  (DISPLAY and the bus set up)
+Usage: keyboard.py PROGRAM [ARGUMENTS...]  (DISPLAY and the bus set up)
 """
 import os
 import re
@@ -15,24 +15,22 @@ import pyatspi
 
 from accessible import nodes
 
-WORDS = re.findall(r'U"([^"]+)"', open(sys.argv[1], encoding="utf-8").read())[:36]
-PROGRAM = sys.argv[2:]
-# The Latin key at each Russian letter's place on the standard layout.
-RUSSIAN = "йцукенгшщзхъфывапролджэячсмитьбюё"
-LATIN = "qwertyuiop[]asdfghjkl;'zxcvbnm,.`"
-LATIN_KEYSYMS = {"[": "bracketleft", "]": "bracketright", ";": "semicolon",
-                 "'": "apostrophe", ",": "comma", ".": "period", "`": "grave"}
-CYRILLIC_KEYSYMS = {"й": "Cyrillic_shorti", "ц": "Cyrillic_tse", "у": "Cyrillic_u",
-                    "к": "Cyrillic_ka", "е": "Cyrillic_ie", "н": "Cyrillic_en",
-                    "г": "Cyrillic_ghe", "ш": "Cyrillic_sha", "щ": "Cyrillic_shcha",
-                    "з": "Cyrillic_ze", "х": "Cyrillic_ha", "ъ": "Cyrillic_hardsign",
-                    "ф": "Cyrillic_ef", "ы": "Cyrillic_yeru", "в": "Cyrillic_ve",
-                    "а": "Cyrillic_a", "п": "Cyrillic_pe", "р": "Cyrillic_er",
-                    "о": "Cyrillic_o", "л": "Cyrillic_el", "д": "Cyrillic_de",
-                    "ж": "Cyrillic_zhe", "э": "Cyrillic_e", "я": "Cyrillic_ya",
-                    "ч": "Cyrillic_che", "с": "Cyrillic_es", "м": "Cyrillic_em",
-                    "и": "Cyrillic_i", "т": "Cyrillic_te", "ь": "Cyrillic_softsign",
-                    "б": "Cyrillic_be", "ю": "Cyrillic_yu", "ё": "Cyrillic_io"}
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+
+
+def data(name):
+    """The lines of tests/data/NAME.txt, split into fields, without its comments."""
+    with open(os.path.join(DATA, name + ".txt"), encoding="utf-8") as lines:
+        return [line.split() for line in lines if line.strip() and not line.startswith("#")]
+
+
+WORDS = [row[0] for row in data("words")][:36]  # level 1
+PROGRAM = sys.argv[1:]
+# Each Russian letter's key: the US character at its place, that one's keysym, its own.
+LAYOUT = data("layout")
+RUSSIAN = "".join(row[0] for row in LAYOUT)
+LATIN_KEYSYMS = {row[0]: row[2] for row in LAYOUT}
+CYRILLIC_KEYSYMS = {row[0]: row[3] for row in LAYOUT}
 
 
 def fail(message):
@@ -49,8 +47,7 @@ def type_letter(letter, layout):
     if layout == "ru":
         key(CYRILLIC_KEYSYMS[letter])
     else:
-        latin = LATIN[RUSSIAN.index(letter)]
-        key(LATIN_KEYSYMS.get(latin, latin))
+        key(LATIN_KEYSYMS[letter])
 
 
 def application(pid):

@@ -42,7 +42,10 @@ win_level() {
         press "$letter"
         keep_fitting "$letter"
         [ "${#FITTING[@]}" -gt 0 ] || fail "no word of level $level fits the presses $USED"
-        ! game_over || fail "level $level: the game ended while guessing, after $USED"
+        # The press that leaves one word may also complete it: only while more than one fits
+        # is an ended game wrong.
+        [ "${#FITTING[@]}" -eq 1 ] || ! game_over ||
+            fail "level $level: the game ended while guessing, after $USED"
     done
     local word=${FITTING[0]}
     for ((i = 0; i < ${#word}; i++)); do

@@ -1,59 +1,30 @@
-# Helpers for driving a real window program under Xvfb: a private X display with a window
-# manager, mouse clicks, and pixels read back from screenshots.
+# The end-to-end scripts' library: a private X display with a window manager, mouse clicks,
+# pixels read back from screenshots, and how a test fails or sees the program end.
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/xvfb.sh"
 
-SKY="166,202,240"
-
-# start_x DIR: starts Xvfb on a free display (and openbox, where installed); exports DISPLAY.
-start_x() {
-    local dir="$1"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" \
-        >"$dir/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(cat "$dir/display")"
-    if [ "${E2E_WM:-1}" = 1 ] && command -v openbox >/dev/null; then
-        openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-        WM_PID=$!
-        sleep 0.5
-    fi
-}
-
-stop_x() {
-    [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null || true
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-}
-
+# fail MESSAGE: says why on the error stream, with a screenshot to $FAIL_SHOT where set, and
+# ends the test.
 fail() {
     echo "FAIL: $*" >&2
-    [ -n "${OUT:-}" ] && import -window root "$OUT/failure.png" 2>/dev/null
+    [ -n "${FAIL_SHOT:-}" ] && [ -n "${DISPLAY:-}" ] && import -window root "$FAIL_SHOT" 2>/dev/null
     exit 1
 }
 
-# wait_window NAME: prints the id of the first mapped window whose title contains NAME.
-wait_window() {
-    for _ in $(seq 100); do
-        local id
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
+# ended_with_zero PID HOW: the program is gone within five seconds of HOW, with exit code 0.
+ended_with_zero() {
+    local code
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$1" 2>/dev/null && fail "still running after $2"
+    wait "$1" && code=0 || code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code after $2"
 }
 
-# window_origin ID: sets WX, WY, WW, WH to the window's inner position and size.
-window_origin() {
-    local info
-    info=$(xwininfo -id "$1")
-    WX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    WY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    WW=$(awk '/Width:/ {print $2}' <<<"$info")
-    WH=$(awk '/Height:/ {print $2}' <<<"$info")
-}
+# data NAME: the lines of tests/data/NAME.txt, the facts every kind of test shares, without
+# its comments.
+TEST_DATA="$(cd "$(dirname "${BASH_SOURCE[0]}")/../data" && pwd)"
+data() { grep -v '^#' "$TEST_DATA/$1.txt"; }
 
-click_at() {
-    xdotool mousemove "$1" "$2" click 1
-    sleep "${3:-0.3}"
-}
+SKY="166,202,240"
 
 shot() { import -window root "$1"; }
 
@@ -92,4 +63,16 @@ close_box() {
         window_origin "$1"
         click_at $((WX + WW - 12)) $((WY + 12)) 0.5
     fi
+}
+
+# wine_on DISPLAY [DPI]: Wine's server and desktop, whose work area and density the program
+# reads when its server starts, started anew on that display at that density (96 unless
+# given). A test that calls it calls it again at its end with the display it found.
+wine_on() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${2:-96}" /f \
+        </dev/null >/dev/null 2>&1
+    wineserver -k 2>/dev/null
+    wineserver -w
+    DISPLAY="$1" wineserver -p </dev/null >/dev/null 2>&1
+    DISPLAY="$1" wine cmd /c exit </dev/null >/dev/null 2>&1
 }

@@ -6,7 +6,7 @@ set_tests_properties(EndToEnd.GameAboutRulesExit PROPERTIES TIMEOUT 300 RUN_SERI
 # Keyboard play read through AT-SPI in a private D-Bus session, on two keyboard layouts.
 add_test(NAME EndToEnd.KeyboardPlayAndScreenReader
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh ${E2E_SCREENS}-keyboard keyboard.py
-    ${PROJECT_SOURCE_DIR}/core/WordTable.cpp ${TEST_PROGRAM})
+    ${TEST_PROGRAM})
 # A whole game under strace: no other program, no file written, no socket but the display.
 add_test(NAME EndToEnd.NoProgramsFilesOrSockets
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sandbox.sh ${E2E_SCREENS}-sandbox ${TEST_PROGRAM})
@@ -35,6 +35,9 @@ add_test(NAME EndToEnd.CommandLine
 add_test(NAME EndToEnd.ShortcutsOnARussianLayout
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/shortcuts.sh ${E2E_SCREENS}-shortcuts ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.ShortcutsOnARussianLayout PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+# Screens too small for the main window, and one at scale 2: its title bar on the screen.
+add_test(NAME EndToEnd.SmallScreens
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/small-screens.sh ${E2E_SCREENS}-small ${TEST_PROGRAM})
 # Without a window manager the Rules window opens at its own size.
 add_test(NAME EndToEnd.RulesSizeWithoutAWindowManager
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/rules-size.sh ${E2E_SCREENS}-rules-size ${TEST_PROGRAM})

@@ -2,6 +2,7 @@
 # With no fonts at all, the program says so once on the error stream and keeps running.
 # Usage: no-fonts.sh OUTPUT_DIR PROGRAM
 set -uo pipefail
+source "$(dirname "$0")/lib.sh"
 OUT="$1"
 mkdir -p "$OUT"
 cat >"$OUT/empty.conf" <<CONF
@@ -11,7 +12,7 @@ cat >"$OUT/empty.conf" <<CONF
 CONF
 FONTCONFIG_FILE="$OUT/empty.conf" QT_QPA_PLATFORM=offscreen timeout 3 "$2" 2>"$OUT/stderr.txt"
 code=$?
-[ "$code" -eq 124 ] || { echo "FAIL: ended with code $code"; cat "$OUT/stderr.txt"; exit 1; }
+[ "$code" -eq 124 ] || fail "ended with code $code: $(cat "$OUT/stderr.txt")"
 lines=$(grep -c 'bukvareya: no installed font' "$OUT/stderr.txt")
-[ "$lines" -eq 1 ] || { echo "FAIL: told $lines times"; cat "$OUT/stderr.txt"; exit 1; }
+[ "$lines" -eq 1 ] || fail "told $lines times: $(cat "$OUT/stderr.txt")"
 echo PASS

@@ -23,8 +23,7 @@ wait_window "Игра БУКВАРЕЯ" >/dev/null || fail "the main window did 
 sleep 0.5
 xdotool key F2
 # Every letter's Latin key, until the game is over; then Ctrl+Q.
-for k in q w e r t y u i o p bracketleft bracketright a s d f g h j k l semicolon apostrophe \
-    z x c v b n m comma period grave; do
+for k in $(data layout | awk '{print $3}'); do
     xdotool key "$k"
     sleep 0.05
 done

@@ -7,8 +7,8 @@ set -euo pipefail
 CPACK="$1" BUILD="$2" VERSION="$3"
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "${BASH_SOURCE[0]}")/licence.sh"
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/licence.sh"
 
 "$CPACK" -G DEB --config "$BUILD/CPackConfig.cmake" -B "$OUT" >"$OUT/cpack.log" 2>&1 ||
     fail "cpack: $(cat "$OUT/cpack.log")"

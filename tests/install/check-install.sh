@@ -8,8 +8,8 @@ set -euo pipefail
 CMAKE="$1" BUILD="$2" VERSION="$3"
 PREFIX=$(mktemp -d)
 trap 'rm -rf "$PREFIX"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "${BASH_SOURCE[0]}")/licence.sh"
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/licence.sh"
 
 "$CMAKE" --install "$BUILD" --prefix "$PREFIX" >/dev/null
 

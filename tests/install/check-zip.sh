@@ -6,7 +6,7 @@ set -euo pipefail
 CPACK="$1" BUILD="$2" VERSION="$3" EXE="$4"
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../e2e/lib.sh"
 
 "$CPACK" -G ZIP --config "$BUILD/CPackConfig.cmake" -B "$OUT" >"$OUT/cpack.log" 2>&1 ||
     fail "cpack: $(cat "$OUT/cpack.log")"

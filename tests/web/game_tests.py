@@ -3,7 +3,6 @@ by mouse, one lost by keyboard, the figure's pixels after each miss, the counter
 Rules windows, Exit. Usage: game_tests.py ROOT BUILD_DIR OUT_DIR"""
 
 import os
-import re
 import sys
 import time
 
@@ -11,17 +10,24 @@ import browser
 from selenium.webdriver.common.keys import Keys
 
 MAIN, ABOUT, RULES = "Игра БУКВАРЕЯ", "О программе БУКВАРЕЯ", "Правила игры"
-ALPHABET = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+
+
+def data(name):
+    """The lines of tests/data/NAME.txt, split into fields, without its comments."""
+    with open(os.path.join(DATA, name + ".txt"), encoding="utf-8") as lines:
+        return [line.split() for line in lines if line.strip() and not line.startswith("#")]
+
+
+ALPHABET = "".join(row[0] for row in data("letters"))
 # A point on each stage of the figure, in the main window's client area.
-STAGE_POINTS = [(130, 350), (185, 300), (200, 350), (165, 308), (165, 325), (165, 348),
-                (157, 347), (157, 375)]
+STAGE_POINTS = [(int(x), int(y)) for x, y in data("probes")]
 SKY = [166, 202, 240]
 
 
 def level_words(root, level):
-    """The words of a level, as the program's word table lists them."""
-    source = open(os.path.join(root, "core", "WordTable.cpp"), encoding="utf-8").read()
-    words = re.findall(r'U"(\w+)"', source)
+    """The words of a level, as the game must hold them."""
+    words = [row[0] for row in data("words")]
     return words[36 * (level - 1):36 * level]
 
 

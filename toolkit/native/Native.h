@@ -103,6 +103,9 @@ class TFormPeer {
     virtual void SetOpacity(int alpha) = 0;
     virtual void SetIcon(const TBitmap& icon) = 0;
     virtual void SetMenu(const std::vector<TMenuEntry>& entries) = 0;
+    // The dots per inch of the screen the window is on, as the sizes sent to it count them:
+    // 96 where the platform scales windows itself.
+    virtual int Dpi() const { return 96; }
     // The area below the menu bar.
     virtual void SetClientSize(int width, int height) = 0;
     // The outer frame on the screen; the client size plus the frame where not yet known.
@@ -180,6 +183,8 @@ struct Events {
     static void Resized(TForm& form, int clientWidth, int clientHeight);
     // The frame's size became known or changed.
     static void FrameChanged(TForm& form);
+    // The window moved to a screen of another density, or the screen's changed.
+    static void DpiChanged(TForm& form, int dpi);
     // A key reached the form; true when the form used it.
     static bool KeyPressed(TForm& form, const TKeyPress& key);
     static void MenuChosen(TForm& form, int command);

@@ -31,7 +31,8 @@ namespace Tk::WebBackend {
 // A number for a new page object: forms, controls and timers share one count.
 int NextId();
 
-// The CSS family list of a font: the named face (shipped with the page), then its stand-ins.
+// The CSS family list of a font (Fonts.cpp): the named face (shipped with the page), then its
+// stand-ins.
 std::string Families(const TFont& font);
 // A picture as rows of 0x00RRGGBB words.
 std::vector<std::uint32_t> Words(const TBitmap& bitmap);

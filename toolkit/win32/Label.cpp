@@ -64,7 +64,7 @@ class TLabelPeer : public TPaintedWindow {
         else
             FillRect(dc, &area, BrushHandle(FLabel.Color()));
         const std::wstring text = Wide(FLabel.Caption());
-        const HGDIOBJ previous = SelectObject(dc, FontHandle(FLabel.Font()));
+        const HGDIOBJ previous = SelectObject(dc, FontHandle(FFont)); // at the form's scale
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ToWin(FLabel.Font().Color));
         SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);

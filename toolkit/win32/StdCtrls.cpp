@@ -41,7 +41,7 @@ class TStaticTextPeer : public TChildWindow {
     void DrawItem(const DRAWITEMSTRUCT& draw) override {
         RECT area = draw.rcItem;
         FillRect(draw.hDC, &area, BrushHandle(FText.Color()));
-        const HGDIOBJ previous = SelectObject(draw.hDC, FontHandle(FText.Font()));
+        const HGDIOBJ previous = SelectObject(draw.hDC, FontHandle(FFont)); // at the form's scale
         SetBkMode(draw.hDC, TRANSPARENT);
         SetTextColor(draw.hDC, ToWin(FText.Font().Color));
         const UINT align = FText.Alignment() == TAlignment::Center         ? DT_CENTER
