@@ -64,12 +64,14 @@ QIcon IconOf(const Native::TMenuEntry& entry) {
     return entry.Icon ? QIcon(QPixmap::fromImage(Image(*entry.Icon))) : QIcon();
 }
 
-// Qt shows the part after a tab as the item's shortcut; the form itself handles the key.
-QString CaptionOf(const Native::TMenuEntry& entry) {
-    QString caption = Text(entry.Caption);
-    if (!entry.Shortcut.empty())
-        caption += '\t' + Text(entry.Shortcut);
-    return caption;
+// An item named by its caption alone; its shortcut is shown beside it and told to screen
+// readers as its key binding. The form itself handles the key: the action's own shortcut acts
+// only inside its open menu, never beside the form's.
+void SetShortcut(QAction& action, const Native::TMenuEntry& entry) {
+    if (entry.Shortcut.empty())
+        return;
+    action.setShortcut(QKeySequence(Text(entry.Shortcut)));
+    action.setShortcutContext(Qt::WidgetShortcut);
 }
 
 // A bar that never moves entries into an overflow menu: where its entries do not fit its
@@ -120,7 +122,8 @@ QMenuBar* MakeMenuBar(TForm& form, const std::vector<Native::TMenuEntry>& entrie
             action = bar->addAction(Text(entry.Caption));
             action->setIcon(IconOf(entry));
         } else if (drop) {
-            action = drop->addAction(IconOf(entry), CaptionOf(entry));
+            action = drop->addAction(IconOf(entry), Text(entry.Caption));
+            SetShortcut(*action, entry);
         }
         if (action)
             QObject::connect(action, &QAction::triggered, bar, [&form, command = entry.Command] {
