@@ -18,7 +18,8 @@ namespace {
 class TMenuBarStyle : public QProxyStyle {
   public:
     static constexpr int Gap = 4;
-    static constexpr int IconSize = 16;
+    // The size the menu's pictures were made at.
+    static QSize IconSize(const QIcon& icon) { return icon.availableSizes().value(0); }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
@@ -26,7 +27,8 @@ class TMenuBarStyle : public QProxyStyle {
         if (type != CT_MenuBarItem || !item || item->icon.isNull())
             return QProxyStyle::sizeFromContents(type, option, size, widget);
         const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-        const QSize both(IconSize + Gap + text.width(), std::max(IconSize, text.height()));
+        const QSize icon = IconSize(item->icon);
+        const QSize both(icon.width() + Gap + text.width(), std::max(icon.height(), text.height()));
         return QProxyStyle::sizeFromContents(type, option, both, widget);
     }
 
@@ -42,13 +44,13 @@ class TMenuBarStyle : public QProxyStyle {
         painter->fillRect(item->rect,
                           item->palette.brush(lit ? QPalette::Highlight : QPalette::Window));
         const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-        const int iconWidth = item->icon.isNull() ? 0 : IconSize + Gap;
+        const QSize icon = IconSize(item->icon);
+        const int iconWidth = item->icon.isNull() ? 0 : icon.width() + Gap;
         const QRect area = item->rect;
         const int left = area.left() + (area.width() - iconWidth - text.width()) / 2;
         if (!item->icon.isNull())
-            painter->drawPixmap(
-                left, area.top() + (area.height() - IconSize) / 2,
-                item->icon.pixmap(IconSize, enabled ? QIcon::Normal : QIcon::Disabled));
+            painter->drawPixmap(left, area.top() + (area.height() - icon.height()) / 2,
+                                item->icon.pixmap(icon, enabled ? QIcon::Normal : QIcon::Disabled));
         const QRect textRect(left + iconWidth, area.top(), text.width(), area.height());
         drawItemText(painter, textRect, Qt::AlignVCenter | Qt::TextShowMnemonic, item->palette,
                      enabled, item->text, lit ? QPalette::HighlightedText : QPalette::ButtonText);
