@@ -19,6 +19,16 @@ ended_with_zero() {
     [ "$code" -eq 0 ] || fail "exit code $code after $2"
 }
 
+# wine_on DISPLAY: Wine's wineserver and explorer.exe started afresh on that display. A Wine
+# program must run on the display they serve: Wine acts on explorer's window ids, which on
+# another display belong to someone else.
+wine_on() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w || true
+    DISPLAY="$1" wineserver -p </dev/null >/dev/null 2>&1
+    DISPLAY="$1" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
 # data NAME: the lines of tests/data/NAME.txt, the facts every kind of test shares, without
 # its comments.
 TEST_DATA="$(cd "$(dirname "${BASH_SOURCE[0]}")/../data" && pwd)"

@@ -11,12 +11,6 @@ shift
 mkdir -p "$OUT"
 # Under Wine the wineserver and its desktop (whose work area the program reads) follow the
 # screen of each case, and go back to the display they served before, for the tests after.
-wine_on() {
-    wineserver -k 2>/dev/null
-    wineserver -w
-    DISPLAY="$1" wineserver -p </dev/null >/dev/null 2>&1
-    DISPLAY="$1" wine cmd /c exit </dev/null >/dev/null 2>&1
-}
 OUTER_DISPLAY=${DISPLAY:-}
 trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x; [ "$1" != wine ] || wine_on "$OUTER_DISPLAY"' EXIT
 read -r -a cases <<<"${E2E_CASES:-800x600 300x200 1366x768:QT_SCALE_FACTOR=2}"
