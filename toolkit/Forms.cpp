@@ -37,6 +37,7 @@ TFormPeer& TForm::HandleNeeded() {
     if (FPeer)
         return *FPeer;
     FPeer = Native::MakeFormPeer(*this);
+    Rescale(FPeer->Dpi());
     FPeer->SetCaption(FCaption);
     FPeer->SetSizeable(FBorderStyle == TBorderStyle::Sizeable);
     FPeer->SetStayOnTop(FFormStyle == TFormStyle::StayOnTop);
@@ -46,7 +47,7 @@ TFormPeer& TForm::HandleNeeded() {
     else if (const TBitmap* icon = Application().Icon())
         FPeer->SetIcon(*icon);
     SendMenu();
-    FPeer->SetClientSize(FClientWidth, FClientHeight);
+    FPeer->SetClientSize(FScale(FClientWidth), FScale(FClientHeight));
     for (TControl* control : FControls)
         control->CreatePeer(*FPeer);
     FitOuterSize();
@@ -62,10 +63,35 @@ void TForm::SetCaption(const std::string& caption) {
 void TForm::SetClientSize(int width, int height) {
     FClientWidth = std::max(width, 0);
     FClientHeight = std::max(height, 0);
-    FSurface.Resize(std::max(FSurface.Width(), FClientWidth),
-                    std::max(FSurface.Height(), FClientHeight), FColor);
+    ResizeSurface(FClientWidth, FClientHeight);
     if (FPeer)
-        FPeer->SetClientSize(FClientWidth, FClientHeight);
+        FPeer->SetClientSize(FScale(FClientWidth), FScale(FClientHeight));
+}
+
+// The surface only grows: a drawing beyond a smaller client area comes back with it.
+void TForm::ResizeSurface(int width, int height) {
+    FSurfaceWidth = std::max(FSurfaceWidth, width);
+    FSurfaceHeight = std::max(FSurfaceHeight, height);
+    FSurface.Resize(FScale(FSurfaceWidth), FScale(FSurfaceHeight), FColor);
+}
+
+// The surface made anew at the screen's scale, the canvas's drawing drawn again on it, and
+// the native window and controls given their sizes and fonts at that scale.
+void TForm::Rescale(int dpi) {
+    const TScale scale{dpi};
+    if (scale == FScale)
+        return;
+    FScale = scale;
+    FSurface.Fill({0, 0, FSurface.Width(), FSurface.Height()}, FColor);
+    ResizeSurface(FSurfaceWidth, FSurfaceHeight);
+    FCanvas.Redraw(FScale);
+    if (!FPeer)
+        return;
+    SendMenu();
+    FPeer->SetClientSize(FScale(FClientWidth), FScale(FClientHeight));
+    for (TControl* control : FControls)
+        control->Rescaled();
+    FSurface.Changed({0, 0, FSurface.Width(), FSurface.Height()});
 }
 
 void TForm::SetOuterSize(int width, int height) {
@@ -79,7 +105,8 @@ void TForm::FitOuterSize() {
     if (!FWantedOuter || !FPeer || !FPeer->FrameExtents(extents))
         return;
     const auto [width, height] = *FWantedOuter;
-    SetClientSize(width - extents.Left - extents.Right, height - extents.Top - extents.Bottom);
+    SetClientSize(FScale.ToLogical(FScale(width) - extents.Left - extents.Right),
+                  FScale.ToLogical(FScale(height) - extents.Top - extents.Bottom));
 }
 
 int TForm::Width() const {
@@ -122,6 +149,7 @@ bool TForm::StaysOnTop() const {
 void TForm::SetColor(TColor color) {
     FColor = color;
     FSurface.Fill({0, 0, FSurface.Width(), FSurface.Height()}, color);
+    FCanvas.Forget();
     FSurface.Changed({0, 0, FSurface.Width(), FSurface.Height()});
     for (TControl* control : FControls)
         control->Invalidate(); // labels and static text take the form's colour
@@ -144,24 +172,31 @@ void TForm::SetMenu(TMainMenu* menu) {
     SendMenu();
 }
 
-// The menu tree, flattened: each bar entry followed by the items of its drop-down.
+// The menu tree, flattened: each bar entry followed by the items of its drop-down; their
+// pictures at the form's scale.
 void TForm::SendMenu() {
     if (!FPeer)
         return;
     std::vector<Native::TMenuEntry> entries;
     FCommands.clear();
+    FMenuIcons.clear();
     if (FMenu) {
+        TMenuItem& root = FMenu->Items();
+        std::size_t count = 0;
+        for (int i = 0; i < root.Count(); ++i)
+            count += 1 + std::size_t(root.Items(i).Count());
+        FMenuIcons.reserve(count); // never moved while the entries point into it
         const TImageList* images = FMenu->Images();
         const auto add = [&](TMenuItem& item, bool onBar) {
             const int command = int(entries.size());
             FCommands.push_back(&item);
             const std::string shortCut =
                 item.ShortCuts().empty() ? std::string() : item.ShortCuts().front().Text();
-            entries.push_back({command, item.Caption(), shortCut,
-                               images ? images->Image(item.ImageIndex()) : nullptr, onBar,
-                               item.Count() > 0});
+            const TBitmap* icon = images ? images->Image(item.ImageIndex()) : nullptr;
+            if (icon && !FScale.Unit())
+                icon = &FMenuIcons.emplace_back(FScale(*icon));
+            entries.push_back({command, item.Caption(), shortCut, icon, onBar, item.Count() > 0});
         };
-        TMenuItem& root = FMenu->Items();
         for (int i = 0; i < root.Count(); ++i) {
             add(root.Items(i), true);
             for (int j = 0; j < root.Items(i).Count(); ++j)
@@ -191,8 +226,8 @@ TRect ScreenWorkArea() {
 void TForm::PlaceOnScreen() {
     TRect extents;
     const bool known = FPeer->FrameExtents(extents);
-    const int width = FClientWidth + extents.Left + extents.Right;
-    const int height = FClientHeight + extents.Top + extents.Bottom;
+    const int width = FScale(FClientWidth) + extents.Left + extents.Right;
+    const int height = FScale(FClientHeight) + extents.Top + extents.Bottom;
     const TRect work = Native::WorkArea();
     FPeer->MoveFrameTo(Centred(width, work.Left, work.Right),
                        Centred(height, work.Top, work.Bottom));
@@ -260,6 +295,10 @@ bool TForm::KeyPressed(const TKeyEvent& key, bool repeat) {
         return true;
     if (OnKeyPress && OnKeyPress(this, key))
         return true;
+    for (TControl* control : FControls)
+        if (control->Focused())
+            if (control->KeyPressed(key))
+                return true;
     if (key.Key == TKey::F10 && !key.Ctrl && FMenu) {
         FPeer->OpenMenu();
         return true;
@@ -280,10 +319,13 @@ void Events::CloseRequested(TForm& form) {
 
 void Events::Resized(TForm& form, int clientWidth, int clientHeight) {
     form.FWantedOuter.reset(); // the user's size from now on
-    form.FClientWidth = clientWidth;
-    form.FClientHeight = clientHeight;
-    form.FSurface.Resize(std::max(form.FSurface.Width(), clientWidth),
-                         std::max(form.FSurface.Height(), clientHeight), form.FColor);
+    form.FClientWidth = form.FScale.ToLogical(clientWidth);
+    form.FClientHeight = form.FScale.ToLogical(clientHeight);
+    form.ResizeSurface(form.FClientWidth, form.FClientHeight);
+}
+
+void Events::DpiChanged(TForm& form, int dpi) {
+    form.Rescale(dpi);
 }
 
 void Events::FrameChanged(TForm& form) {

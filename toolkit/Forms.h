@@ -5,6 +5,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/Object.h"
+#include "toolkit/Scale.h"
 #include "toolkit/Surface.h"
 
 #include <functional>
@@ -94,6 +95,9 @@ class TForm : public TObject {
     Native::TFormPeer& HandleNeeded();
 
     TCanvas& Canvas() { return FCanvas; }
+    // The form's screen's pixels per logical one; sizes and bounds stay logical, the outer
+    // frame (Left, Top, Width, Height) and the snapshot are in the screen's pixels.
+    const TScale& Scale() const { return FScale; }
 
     TNotifyEvent OnCreate;
     TKeyPressEvent OnKeyPress;
@@ -108,12 +112,17 @@ class TForm : public TObject {
     void CloseRequested();
     bool KeyPressed(const TKeyEvent& key, bool repeat);
     void SendMenu();
+    void Rescale(int dpi);
+    void ResizeSurface(int width, int height);
 
     enum class TPlacement { NotYet, Provisional, Done };
 
     std::unique_ptr<Native::TFormPeer> FPeer;
     std::vector<TControl*> FControls;  // in tab order
     std::vector<TMenuItem*> FCommands; // the native menu's commands, by number
+    std::vector<TBitmap> FMenuIcons;   // the menu's pictures at the form's scale
+    TScale FScale;
+    int FSurfaceWidth = 200, FSurfaceHeight = 100; // logical
     TSurface FSurface;
     TCanvas FCanvas{FSurface};
     std::string FCaption;

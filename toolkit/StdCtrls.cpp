@@ -18,14 +18,25 @@ void TButton::ApplyState() {
 }
 
 void TButton::SetCaption(const std::string& caption) {
+    if (caption == FCaption)
+        return;
     FCaption = caption;
     if (Peer())
         Peer()->SetText(caption);
+    CaptionChanged();
 }
 
+// Decided here, whatever the platform's buttons would do with it.
 void TButton::Click() {
-    if (Visible())
-        PeerNeeded().Click(); // through the platform, which drops it while disabled
+    if (Visible() && Enabled() && OnClick)
+        OnClick(this);
+}
+
+bool TButton::KeyPressed(const TKeyEvent& key) {
+    if (key.Ctrl || (key.Key != TKey::Enter && key.Key != TKey::Space))
+        return false;
+    Click();
+    return true;
 }
 
 TLabel::TLabel(TForm& owner) : TControl(owner) {}
@@ -35,11 +46,13 @@ std::unique_ptr<Native::TControlPeer> TLabel::MakePeer(Native::TFormPeer& form) 
 }
 
 void TLabel::ApplyState() {
-    Peer()->SetBounds({Left(), Top(), Left() + Width(), Top() + Height()});
+    Peer()->SetBounds(Owner().Scale()({Left(), Top(), Left() + Width(), Top() + Height()}));
     Peer()->SetText(FCaption);
 }
 
 void TLabel::SetBounds(int left, int top, int width, int height) {
+    if (left == Left() && top == Top() && width == TControl::Width() && height == Height())
+        return;
     TControl::SetBounds(left, top, width, height);
     if (Peer())
         ApplyState();
@@ -65,6 +78,7 @@ void TLabel::SetCaption(const std::string& caption) {
     FCaption = caption;
     if (Peer())
         ApplyState();
+    CaptionChanged();
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
@@ -93,15 +107,19 @@ void TLabel::SetColor(TColor color) {
     Invalidate();
 }
 
+// In the native control's pixels, measured in the font it draws with.
 TLabel::TTextOrigin TLabel::TextOrigin() const {
-    const Native::TTextMetrics m = Native::MeasureText(Font(), FCaption);
+    const TScale& scale = Owner().Scale();
+    const Native::TTextMetrics m = Native::MeasureText(scale(Font()), FCaption);
+    const int width = scale(Left() + Width()) - scale(Left());
+    const int height = scale(Top() + Height()) - scale(Top());
     TTextOrigin origin;
     if (FAlignment == TAlignment::Center)
-        origin.X = (Width() - m.Advance) / 2;
+        origin.X = (width - m.Advance) / 2;
     else if (FAlignment == TAlignment::RightJustify)
-        origin.X = Width() - m.Advance;
+        origin.X = width - m.Advance;
     origin.Baseline =
-        m.LineHeight <= Height() ? m.Ascent : (Height() - m.InkTop - m.InkBottom) / 2 + m.InkTop;
+        m.LineHeight <= height ? m.Ascent : (height - m.InkTop - m.InkBottom) / 2 + m.InkTop;
     return origin;
 }
 
@@ -123,6 +141,7 @@ void TStaticText::SetCaption(const std::string& caption) {
     FCaption = caption;
     if (Peer())
         Peer()->SetText(caption);
+    CaptionChanged();
 }
 
 void TStaticText::SetAlignment(TAlignment alignment) {
@@ -205,8 +224,7 @@ int TRichEdit::SelectAll() {
 }
 
 void Native::Events::Clicked(TButton& button) {
-    if (button.OnClick)
-        button.OnClick(&button);
+    button.Click();
 }
 
 void Native::Events::TextEdited(TRichEdit& edit, const std::string& text) {

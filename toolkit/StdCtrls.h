@@ -24,6 +24,9 @@ class TButton : public TControl {
     friend struct Native::Events;
     std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
     void ApplyState() override;
+    std::string CaptionText() const override { return FCaption; }
+    // Enter and Space click the focused button.
+    bool KeyPressed(const TKeyEvent& key) override;
     std::string FCaption;
 };
 
@@ -48,7 +51,8 @@ class TLabel : public TControl {
 
     // Where the caption's baseline starts inside the label: aligned by its advance; below
     // the font's ascent where its line fits the label, else with its ink centred, so that
-    // script faces with very tall line boxes are not cut off.
+    // script faces with very tall line boxes are not cut off. In the native control's pixels,
+    // for its font at the form's scale.
     struct TTextOrigin {
         int X = 0, Baseline = 0;
     };
@@ -57,6 +61,7 @@ class TLabel : public TControl {
   private:
     std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
     void ApplyState() override;
+    std::string CaptionText() const override { return FCaption; }
     // The caption's width in pixels, its ink included.
     int TextWidth() const;
     std::string FCaption;
@@ -83,6 +88,7 @@ class TStaticText : public TControl {
   private:
     std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
     void ApplyState() override;
+    std::string CaptionText() const override { return FCaption; }
     std::string FCaption;
     TAlignment FAlignment = TAlignment::LeftJustify;
     TColor FColor;

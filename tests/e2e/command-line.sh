@@ -4,7 +4,7 @@
 # On Windows, with no stream to write to, the text shows in a message box.
 # Usage: command-line.sh [wine] PROGRAM PLATFORM_OPTION
 set -uo pipefail
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/lib.sh"
 run=("${@:1:$#-1}")
 option="${!#}" # an option the build must refuse: Qt's on Windows, an ignored one of Qt's on Linux
 strip() { tr -d '\r'; } # Wine's C runtime writes text-mode line ends

@@ -19,16 +19,6 @@ ended_with_zero() {
     [ "$code" -eq 0 ] || fail "exit code $code after $2"
 }
 
-# wine_on DISPLAY: Wine's wineserver and explorer.exe started afresh on that display. A Wine
-# program must run on the display they serve: Wine acts on explorer's window ids, which on
-# another display belong to someone else.
-wine_on() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w || true
-    DISPLAY="$1" wineserver -p </dev/null >/dev/null 2>&1
-    DISPLAY="$1" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
-}
-
 # data NAME: the lines of tests/data/NAME.txt, the facts every kind of test shares, without
 # its comments.
 TEST_DATA="$(cd "$(dirname "${BASH_SOURCE[0]}")/../data" && pwd)"
@@ -73,4 +63,18 @@ close_box() {
         window_origin "$1"
         click_at $((WX + WW - 12)) $((WY + 12)) 0.5
     fi
+}
+
+# wine_on DISPLAY [DPI]: Wine's server and desktop, whose work area and density the program
+# reads when its server starts, started anew on that display at that density (96 unless
+# given). A test that calls it calls it again at its end with the display it found. A Wine
+# program must run on the display its server's explorer.exe serves: Wine acts on explorer's
+# window ids, which on another display belong to someone else.
+wine_on() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${2:-96}" /f \
+        </dev/null >/dev/null 2>&1 || true
+    wineserver -k 2>/dev/null || true # none may be running
+    wineserver -w || true
+    DISPLAY="$1" wineserver -p </dev/null >/dev/null 2>&1
+    DISPLAY="$1" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }

@@ -2,15 +2,16 @@
 # The main window on screens too small for it: its title bar's left end stays on the screen
 # (the frame starts inside it), and where the frame fits it is wholly on the screen.
 # Usage: small-screens.sh OUTPUT_DIR [wine] PROGRAM
-# Each case is SCREEN or SCREEN:VARIABLE=VALUE, set for the program (E2E_CASES overrides).
+# Each case is SCREEN or SCREEN:VARIABLE=VALUE, set for the program, or SCREEN:DPI=N, the
+# density under Wine (E2E_CASES overrides the cases).
 set -uo pipefail
 HERE="$(cd "$(dirname "$0")" && pwd)"
 source "$HERE/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"
-# Under Wine the wineserver and its desktop (whose work area the program reads) follow the
-# screen of each case, and go back to the display they served before, for the tests after.
+# Under Wine the wineserver and its desktop follow the screen of each case (and its density,
+# DPI=N), and go back to the display they served before, for the tests after.
 OUTER_DISPLAY=${DISPLAY:-}
 trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x; [ "$1" != wine ] || wine_on "$OUTER_DISPLAY"' EXIT
 read -r -a cases <<<"${E2E_CASES:-800x600 300x200 1366x768:QT_SCALE_FACTOR=2}"
@@ -20,7 +21,9 @@ for case in "${cases[@]}"; do
     setting=""
     [ "$case" != "$screen" ] && setting=${case#*:}
     E2E_SCREEN=$screen start_x "$OUT"
-    [ "$1" != wine ] || wine_on "$DISPLAY"
+    dpi=96
+    [[ "$setting" == DPI=* ]] && dpi=${setting#DPI=} setting=""
+    [ "$1" != wine ] || wine_on "$DISPLAY" "$dpi"
     env $setting "$@" >"$OUT/app.log" 2>&1 &
     APP_PID=$!
     main=$(wait_window "Игра БУКВАРЕЯ") || fail "$case: the main window did not appear"

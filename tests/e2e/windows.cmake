@@ -25,8 +25,12 @@ add_test(NAME EndToEnd.ShortcutsOnARussianLayout
   COMMAND env E2E_WM=0 E2E_LAYOUT=us,ru bash ${CMAKE_CURRENT_SOURCE_DIR}/shortcuts.sh ${E2E_SCREENS}-shortcuts
     ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.ShortcutsOnARussianLayout PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
-# Screens too small for the main window: its title bar on the screen.
+# Screens too small for the main window, and one at 192 dpi: its title bar on the screen.
 add_test(NAME EndToEnd.SmallScreens
-  COMMAND env E2E_WM=0 "E2E_CASES=800x600 300x200"
+  COMMAND env E2E_WM=0 "E2E_CASES=800x600 300x200 1366x768:DPI=192"
     bash ${CMAKE_CURRENT_SOURCE_DIR}/small-screens.sh ${E2E_SCREENS}-small ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.SmallScreens PROPERTIES RUN_SERIAL TRUE)
+# At 96, 144 and 192 dpi: the client area and the letters' boxes scaled, the menu on one line.
+add_test(NAME EndToEnd.ScreenDensities
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/dpi.sh ${E2E_SCREENS}-dpi ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.ScreenDensities PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)

@@ -105,6 +105,9 @@ class TFormPeer {
     virtual void SetOpacity(int alpha) = 0;
     virtual void SetIcon(const TBitmap& icon) = 0;
     virtual void SetMenu(const std::vector<TMenuEntry>& entries) = 0;
+    // The dots per inch of the screen the window is on, as the sizes sent to it count them:
+    // 96 where the platform scales windows itself.
+    virtual int Dpi() const { return 96; }
     // The area below the menu bar.
     virtual void SetClientSize(int width, int height) = 0;
     // The outer frame on the screen; the client size plus the frame where not yet known.
@@ -154,7 +157,6 @@ class TControlPeer {
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
     // Input as a user gives it, through the platform's own event path.
-    virtual void Click() = 0;
     virtual void PressKey(TKey key, bool repeat) = 0;
     virtual void TypeText(const std::string& utf8) = 0;
     // A text box's selection after a user's select-all.
@@ -182,6 +184,8 @@ struct Events {
     static void Resized(TForm& form, int clientWidth, int clientHeight);
     // The frame's size became known or changed.
     static void FrameChanged(TForm& form);
+    // The window moved to a screen of another density, or the screen's changed.
+    static void DpiChanged(TForm& form, int dpi);
     // A key reached the form; true when the form used it.
     static bool KeyPressed(TForm& form, const TKeyPress& key);
     static void MenuChosen(TForm& form, int command);

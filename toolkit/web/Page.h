@@ -37,6 +37,8 @@ void TkFormActivate(int id);
 bool TkFormActive(int id);
 void TkFormOpenMenu(int id);
 void TkFormPaint(int id, const std::uint32_t* pixels, int width, int height);
+// The client area all one colour (0x00RRGGBB), with no pixels to copy.
+void TkFormFill(int id, std::uint32_t color, int width, int height);
 // A TkOnPaint follows once the current handler returns.
 void TkFormSchedulePaint(int id);
 void TkFormClearMenu(int id);

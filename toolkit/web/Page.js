@@ -233,9 +233,15 @@ function tkDesktop() {
 
     d.showForm = (form) => {
         form.root.hidden = false;
-        if (!d.main) {
+        if (!d.main) { // the main window: the desktop scaled to it
+            const [oldWidth, oldHeight] = d.area(), [width, height] = d.outer(form);
             d.main = form;
             d.fit();
+            // Placed in the middle of the unscaled desktop: in the middle of the scaled one.
+            const [areaWidth, areaHeight] = d.area();
+            if (form.placed && Math.abs(form.left - Math.max(0, (oldWidth - width) >> 1)) <= 1 &&
+                Math.abs(form.top - Math.max(0, (oldHeight - height) >> 1)) <= 1)
+                d.place(form, Math.max(0, (areaWidth - width) >> 1), Math.max(0, (areaHeight - height) >> 1));
         }
         if (!form.placed) { // centred on the desktop the first time
             form.placed = true;
@@ -291,6 +297,11 @@ function tkDesktop() {
         canvas.style.width = width + "px";
         canvas.style.height = height + "px";
         const context = canvas.getContext("2d");
+        if (form.image.fill) {
+            context.fillStyle = form.image.fill;
+            context.fillRect(0, 0, backWidth, backHeight);
+            return;
+        }
         if (backWidth === width && backHeight === height) {
             context.putImageData(form.image, 0, 0);
             return;
@@ -311,8 +322,7 @@ function tkDesktop() {
         const control = {id, kind, e, form};
         if (kind === "label") {
             control.text = d.element("span", "tk-text", e);
-            // Read by screen readers, not announced: a label that appears after being hidden
-            // (a result) is announced from then on.
+            // Read by screen readers, not announced (a counter): see controlVisible.
             e.setAttribute("role", "status");
             e.setAttribute("aria-live", "off");
         } else if (kind === "button") {
@@ -330,8 +340,9 @@ function tkDesktop() {
         }
         d.controls.set(id, control);
     };
+    // A label that hides (a message) is live from then on, so that it is heard when it shows.
     d.controlVisible = (c, on) => {
-        if (c.kind === "label" && on && c.e.hidden)
+        if (c.kind === "label" && !on)
             c.e.setAttribute("aria-live", "polite");
         c.e.hidden = !on;
         if (!on)
@@ -444,8 +455,20 @@ function tkDesktop() {
         const open = d.openMenu;
         if (open && !open.e.contains(e.target) && !open.list.contains(e.target))
             d.closeMenu();
+        if (!e.target.closest(".tk-form")) // the desktop around the windows
+            d.refocus();
     }, true);
     window.addEventListener("resize", () => d.fit());
+    // A new pixel ratio (zoom, another screen) draws the canvases again at the new ratio.
+    // (The query is kept: one no longer referenced may be collected with its listener.)
+    d.watchRatio = () => {
+        d.ratioQuery = matchMedia("(resolution: " + window.devicePixelRatio + "dppx)");
+        d.ratioQuery.addEventListener("change", () => {
+            d.fit();
+            d.watchRatio();
+        }, {once: true});
+    };
+    d.watchRatio();
     return d;
 }
 
@@ -554,6 +577,11 @@ const TkPage = {
     TkFormPaint: function (id, pixels, width, height) {
         const form = TkDesktop.forms.get(id);
         form.image = new ImageData(TkDesktop.rgba(pixels, width, height, -1), width, height);
+        TkDesktop.drawCanvas(form);
+    },
+    TkFormFill: function (id, color, width, height) {
+        const form = TkDesktop.forms.get(id);
+        form.image = {width: width, height: height, fill: TkDesktop.rgb(color)};
         TkDesktop.drawCanvas(form);
     },
     TkFormSchedulePaint: function (id) { TkDesktop.schedulePaint(TkDesktop.forms.get(id)); },

@@ -17,6 +17,25 @@ constexpr UINT WM_RESTACK = WM_APP + 1;
 
 const wchar_t* const FormClassName = L"TkForm";
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
+// The window's dots per inch where the system has them per window (Windows 10), else the
+// screen's.
+int WindowDpi(HWND hwnd) {
+    using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto get = reinterpret_cast<TGetDpiForWindow>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (get)
+        if (const UINT dpi = get(hwnd))
+            return int(dpi);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 BOOL CALLBACK RaiseTopmost(HWND hwnd, LPARAM) {
     constexpr UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     if (IsWindowVisible(hwnd) && (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
@@ -145,6 +164,15 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_SIZE:
         Sized(w, LOWORD(l), HIWORD(l));
         break;
+    case WM_DPICHANGED: {
+        // The form sizes itself and its controls at the new scale; the window goes where the
+        // system suggests, at the size that gives.
+        const RECT suggested = *reinterpret_cast<const RECT*>(l);
+        Native::Events::DpiChanged(FForm, HIWORD(w));
+        SetWindowPos(FHwnd, nullptr, suggested.left, suggested.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_ACTIVATE:
         // Wine's X11 driver can stack a clicked window over the topmost ones on the screen
         // while its own order is right; placing them anew puts them back on top.
@@ -237,6 +265,10 @@ void TFormWindow::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
     ::SetMenu(FHwnd, FMenu.Make(entries));
     if (FClientWidth || FClientHeight)
         SetClientSize(FClientWidth, FClientHeight); // the bar takes its height from the frame
+}
+
+int TFormWindow::Dpi() const {
+    return WindowDpi(FHwnd);
 }
 
 void TFormWindow::SetClientSize(int width, int height) {

@@ -21,6 +21,7 @@ class TFormWindow : public Native::TFormPeer {
     void SetOpacity(int alpha) override;
     void SetIcon(const TBitmap& icon) override;
     void SetMenu(const std::vector<Native::TMenuEntry>& entries) override;
+    int Dpi() const override;
     void SetClientSize(int width, int height) override;
     TRect Frame() const override;
     bool FrameExtents(TRect& extents) const override;

@@ -6,8 +6,10 @@ namespace Tk::Win32Backend {
 
 namespace {
 
-constexpr int IconSize = 16;
-constexpr int Gap = 4;
+// Gaps a quarter of the icon's size, so that they scale with it.
+int Gap(int iconSize) {
+    return iconSize / 4;
+}
 
 HFONT MenuFont() {
     static HFONT font = [] {
@@ -46,6 +48,10 @@ HMENU TMenuBar::Make(const std::vector<Native::TMenuEntry>& entries) {
     if (entries.empty())
         return nullptr;
     FMenu = CreateMenu();
+    int iconSize = 16;
+    for (const Native::TMenuEntry& entry : entries)
+        if (entry.Icon)
+            iconSize = std::max(iconSize, entry.Icon->Width);
     HMENU drop = nullptr;
     for (const Native::TMenuEntry& entry : entries) {
         auto item = std::make_unique<TItem>();
@@ -55,6 +61,7 @@ HMENU TMenuBar::Make(const std::vector<Native::TMenuEntry>& entries) {
         if (entry.Icon)
             item->Picture = *entry.Icon;
         item->OnBar = entry.OnBar;
+        item->IconSize = iconSize;
         const auto data = reinterpret_cast<LPCWSTR>(item.get());
         FItems.push_back(std::move(item));
         const UINT_PTR command = FirstCommand + UINT_PTR(entry.Command);
@@ -75,15 +82,16 @@ bool TMenuBar::Measure(MEASUREITEMSTRUCT& measure) {
     if (measure.CtlType != ODT_MENU || !measure.itemData)
         return false;
     const auto& item = *reinterpret_cast<const TItem*>(measure.itemData);
+    const int size = item.IconSize, gap = Gap(size);
     HDC dc = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(dc, MenuFont());
     const SIZE caption = TextSize(dc, item.Caption);
-    const int shortcut = item.Shortcut.empty() ? 0 : 4 * Gap + TextSize(dc, item.Shortcut).cx;
+    const int shortcut = item.Shortcut.empty() ? 0 : 4 * gap + TextSize(dc, item.Shortcut).cx;
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
-    const int padding = item.OnBar ? Gap : 3 * Gap;
-    measure.itemWidth = UINT(Gap + IconSize + 2 * Gap + caption.cx + shortcut + padding);
-    measure.itemHeight = UINT(std::max<LONG>(IconSize, caption.cy) + Gap);
+    const int padding = item.OnBar ? gap : 3 * gap;
+    measure.itemWidth = UINT(gap + size + 2 * gap + caption.cx + shortcut + padding);
+    measure.itemHeight = UINT(std::max<LONG>(size, caption.cy) + gap);
     return true;
 }
 
@@ -98,18 +106,19 @@ bool TMenuBar::Draw(const DRAWITEMSTRUCT& draw) {
     const bool lit = draw.itemState & (ODS_SELECTED | ODS_HOTLIGHT);
     FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(lit ? COLOR_HIGHLIGHT : COLOR_MENU));
     const RECT& r = draw.rcItem;
+    const int size = item.IconSize, gap = Gap(size);
     if (item.Icon)
-        DrawIconEx(draw.hDC, r.left + Gap, r.top + (r.bottom - r.top - IconSize) / 2, item.Icon,
-                   IconSize, IconSize, 0, nullptr, DI_NORMAL);
+        DrawIconEx(draw.hDC, r.left + gap, r.top + (r.bottom - r.top - size) / 2, item.Icon, size,
+                   size, 0, nullptr, DI_NORMAL);
     HGDIOBJ previous = SelectObject(draw.hDC, MenuFont());
     SetBkMode(draw.hDC, TRANSPARENT);
     SetTextColor(draw.hDC, GetSysColor(lit ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
     RECT text = r;
-    text.left += Gap + IconSize + 2 * Gap;
+    text.left += gap + size + 2 * gap;
     DrawTextW(draw.hDC, item.Caption.c_str(), int(item.Caption.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     if (!item.Shortcut.empty()) {
-        text.right -= 3 * Gap;
+        text.right -= 3 * gap;
         DrawTextW(draw.hDC, item.Shortcut.c_str(), int(item.Shortcut.size()), &text,
                   DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
     }

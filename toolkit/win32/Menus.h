@@ -33,6 +33,7 @@ class TMenuBar {
         std::wstring Shortcut;
         std::optional<TBitmap> Picture;
         HICON Icon = nullptr;
+        int IconSize = 16; // the menu's largest picture: at the form's scale
         bool OnBar = false;
     };
     void Clear();

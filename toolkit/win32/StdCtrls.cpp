@@ -23,11 +23,6 @@ class TButtonPeer : public TChildWindow {
         SetBkColor(dc, ToWin(FButton.Owner().Color()));
         return BrushHandle(FButton.Owner().Color());
     }
-    // Through the button itself, which ignores it while disabled or hidden.
-    void Click() override {
-        if (IsWindowEnabled(FHwnd) && (GetWindowLongW(FHwnd, GWL_STYLE) & WS_VISIBLE))
-            SendMessageW(FHwnd, BM_CLICK, 0, 0);
-    }
 
   private:
     TButton& FButton;
@@ -39,21 +34,14 @@ class TStaticTextPeer : public TChildWindow {
   public:
     TStaticTextPeer(const TStaticText& text, Native::TFormPeer& form)
         : TChildWindow(form, text, L"STATIC", SS_OWNERDRAW), FText(text) {}
-    void SetText(const std::string& caption) override {
-        if (!FNamed)
-            TChildWindow::SetText(caption);
-        Invalidate();
-    }
-    void SetAccessibleName(const std::string& name) override {
-        FNamed = true;
-        TChildWindow::SetText(name);
-    }
+    void SetText(const std::string&) override { Invalidate(); }
+    void SetAccessibleName(const std::string& name) override { TChildWindow::SetText(name); }
     void SetColor(TColor) override { Invalidate(); }
     void SetAlignment(TAlignment) override { Invalidate(); }
     void DrawItem(const DRAWITEMSTRUCT& draw) override {
         RECT area = draw.rcItem;
         FillRect(draw.hDC, &area, BrushHandle(FText.Color()));
-        const HGDIOBJ previous = SelectObject(draw.hDC, FontHandle(FText.Font()));
+        const HGDIOBJ previous = SelectObject(draw.hDC, FontHandle(FFont)); // at the form's scale
         SetBkMode(draw.hDC, TRANSPARENT);
         SetTextColor(draw.hDC, ToWin(FText.Font().Color));
         const UINT align = FText.Alignment() == TAlignment::Center         ? DT_CENTER
@@ -67,7 +55,6 @@ class TStaticTextPeer : public TChildWindow {
 
   private:
     const TStaticText& FText;
-    bool FNamed = false;
 };
 
 // Lines end in "\r" or "\r\n" in the box and in '\n' outside it.

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The Windows program at the screen densities users set (Wine's LogPixels): the client area
+# and the letters' boxes scaled by dpi/96 in pixels, the menu bar on one line, drawn at its
+# own density. Screenshots of each, and of the About window, in OUTPUT_DIR.
+# Usage: dpi.sh OUTPUT_DIR wine PROGRAM
+set -uo pipefail
+HERE="$(cd "$(dirname "$0")" && pwd)"
+source "$HERE/lib.sh"
+OUT="$1"
+shift
+mkdir -p "$OUT"
+SKY_HEX="#A6CAF0"
+
+# On a screen of its own, large enough for the main window at 192 dpi.
+OUTER_DISPLAY=${DISPLAY:-}
+trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x; wine_on "$OUTER_DISPLAY"' EXIT
+E2E_WM=0 E2E_SCREEN=1600x1200 start_x "$OUT"
+
+scaled() { echo $((($1 * $2 * 2 + 96) / 192)); } # scaled LOGICAL DPI, rounded half up
+
+# sky_run FILE X Y W H: the longest unbroken run of sky blue along a strip one pixel wide or
+# high, as "START LENGTH" (the caption's gradient ends in the same colour: not a box).
+sky_run() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
+        awk -v sky="$SKY_HEX" -v vertical=$(($4 == 1)) 'NR > 1 { split($1, p, ","); i = (vertical ? p[2] : p[1]) + 0
+            if ($3 == sky) { if (run == 0) start = i; run++; if (run > best) { best = run; at = start } }
+            else run = 0 } END { print at, best }'
+}
+# runs FILE X Y W: the columns of row Y from X on, W wide, that are not sky blue, as
+# "FIRST LAST".
+not_sky() {
+    convert "$1" -crop "$4x1+$2+$3" +repage -depth 8 txt:- |
+        awk -v sky="$SKY_HEX" -v x0="$2" 'NR > 1 && $3 != sky { split($1, p, ","); x = x0 + p[1]
+            if (first == "") first = x; last = x } END { print first, last }'
+}
+
+top96=""
+for dpi in 96 144 192; do
+    wine_on "$DISPLAY" "$dpi"
+    "$@" >"$OUT/app-$dpi.log" 2>&1 &
+    APP_PID=$!
+    main=$(wait_window "Игра БУКВАРЕЯ") || fail "$dpi dpi: the main window did not appear"
+    sleep 1
+    window_origin "$main"
+    shot "$OUT/dpi-$dpi.png"
+    # The client area: down a column and along a row inside the frame, left of the letters
+    # and below the counter.
+    read -r cy ch <<<"$(sky_run "$OUT/dpi-$dpi.png" $((WX + 10)) "$WY" 1 "$WH")"
+    read -r cx cw <<<"$(sky_run "$OUT/dpi-$dpi.png" "$WX" $((WY + WH - 10)) "$WW" 1)"
+    cx=$((WX + cx)) cy=$((WY + cy))
+    [ "$cw" -eq "$(scaled 380 "$dpi")" ] && [ "$ch" -eq "$(scaled 443 "$dpi")" ] ||
+        fail "$dpi dpi: the client area is ${cw}x$ch"
+    # The letter А: from 46 to 66 logical pixels in the first row, 13 to 33.
+    left=$(scaled 46 "$dpi") right=$(scaled 66 "$dpi") middle=$(scaled 23 "$dpi")
+    read -r first last <<<"$(not_sky "$OUT/dpi-$dpi.png" $((cx + left - 4)) $((cy + middle)) \
+        $((right - left + 8)))"
+    [ "$((first - cx))" -eq "$left" ] && [ "$((last + 1 - cx))" -eq "$right" ] ||
+        fail "$dpi dpi: the letter's box spans $((first - cx))..$((last + 1 - cx)), not $left..$right"
+    # Caption and menu bar above the client area: one line of menu, scaled with the rest.
+    above=$((cy - WY))
+    [ -n "$top96" ] || top96=$above
+    [ "$above" -le $(($(scaled "$top96" "$dpi") * 5 / 4)) ] ||
+        fail "$dpi dpi: $above pixels above the client area (at 96: $top96): the menu wraps"
+    echo "$dpi dpi: client ${cw}x$ch, letter box $left..$right, $above px of caption and menu"
+    if [ "$dpi" != 96 ]; then
+        xdotool key --window "$main" F1 # the Rules window, with its text box
+        rules=$(wait_window "Правила") && sleep 0.5 && shot "$OUT/dpi-$dpi-rules.png"
+    fi
+    kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null
+done
+echo PASS
