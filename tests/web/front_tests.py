@@ -134,7 +134,8 @@ def keys(page, server):
             page.click(left + width - 10, top + 10)
         else:  # the page around the windows
             page.click(10, page.js("return window.innerHeight;") - 10)
-        page.wait("return document.querySelector(%r).contains(document.activeElement);" % main, 3,
+        page.wait("const e = document.activeElement; return document.querySelector(%r).contains(e)"
+                  " && !e.disabled;" % main, 3,
                   "the focus in the main window after a click on the " + target)
         type_letter(page, "о")
         expect_guessed(page, "о")
