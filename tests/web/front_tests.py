@@ -227,6 +227,11 @@ def screens(page, server):
     page.wait("return document.querySelector('.tk-form').getBoundingClientRect().right <= 375;", 3)
     fits, where = inside(page)
     assert fits, ("resized after load", where)
+    # Dragged past the screen's corner, the window stops at its edges.
+    left, top, width, _ = rect(page, form(page, MAIN) + " .tk-caption")
+    page.drag(left + width / 2, top + 8, 370, 660)
+    fits, where = inside(page)
+    assert fits, ("dragged", where)
     # Nothing is scaled up where the window fits.
     browser.screen(page, 800, 700)
     page.wait("return document.getElementById('desktop').style.transform === '';", 3)
