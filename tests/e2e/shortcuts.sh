@@ -12,8 +12,17 @@ source "$HERE/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"
-trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
-start_x "$OUT"
+FAIL_SHOT="$OUT/failure.png"
+if [ "$1" = wine ]; then
+    # On the display Wine's server and desktop run on, its layout given back at the end.
+    export DISPLAY=${E2E_DISPLAY:-${DISPLAY:-}}
+    [ -n "$DISPLAY" ] || fail "under Wine, E2E_DISPLAY or DISPLAY names the display Wine runs on"
+    BEFORE=$(setxkbmap -query | awk '/^layout:/ {print $2}')
+    trap 'kill "${APP_PID:-}" 2>/dev/null || true; setxkbmap -layout "$BEFORE" -option' EXIT
+else
+    trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
+    start_x "$OUT"
+fi
 LAYOUT=${E2E_LAYOUT:-ru}
 setxkbmap -layout "$LAYOUT" -option grp:caps_toggle
 [ "$LAYOUT" = ru ] || xdotool key Caps_Lock # the second group: Russian
@@ -52,11 +61,7 @@ word "$OUT/after-ctrl.png" "$OUT/word-after.png"
 [ "$(differing "$OUT/word-before.png" "$OUT/word-after.png")" -eq 0 ] || fail "Ctrl with a letter changed the word"
 
 xdotool key ctrl+Cyrillic_shorti
-for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "Ctrl with the key of й (Q) did not end the program"
-wait "$APP_PID" || fail "the program ended with code $?"
+ended_with_zero "$APP_PID" "Ctrl with the key of й (Q)"
 APP_PID=
+[ "$LAYOUT" = ru ] || xdotool key Caps_Lock # the first group again
 echo "shortcuts by place: ok"

@@ -511,7 +511,7 @@ const TkPage = {
                    metrics >> 2);
     },
     // Clears the page to its closing line, with a link to start again.
-    TkPageEnd: function () {
+    TkPageEnd: function (endText) {
         const d = TkDesktop;
         for (const t of d.timers.values())
             clearInterval(t);
@@ -523,7 +523,7 @@ const TkPage = {
         d.items.clear();
         d.main = null;
         const status = document.getElementById("status");
-        status.textContent = "Игра окончена. ";
+        status.textContent = UTF8ToString(endText) + " ";
         const again = d.element("a", "", status);
         again.href = location.pathname;
         again.textContent = "Начать снова";
