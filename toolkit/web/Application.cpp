@@ -1,5 +1,6 @@
 // The program on the page: start, title and icon, the event loop handed to the browser,
 // timers, and the page's events sent on to their objects.
+#include "toolkit/Application.h"
 #include "Web.h"
 
 #include <emscripten.h>
@@ -122,8 +123,6 @@ void ShowError(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-void SetIdentity(const std::string&, const std::string&) {}
-
 void SetTitle(const std::string& title) {
     TkPageTitle(title.c_str());
 }
@@ -144,7 +143,7 @@ void Quit(int) {
     for (auto it = Handlers.begin(); it != Handlers.end(); it = Handlers.erase(it))
         TkTimerStop(it->first);
     Forms.clear();
-    TkPageEnd();
+    TkPageEnd(TApplication::Identity().EndText.c_str());
 }
 
 void ProcessEvents() {}

@@ -14,7 +14,8 @@ void TkPageIcon(const std::uint32_t* pixels, int width, int height, std::uint32_
 void TkPageWorkArea(int size[2]);
 void TkPageMeasureText(const char* families, int px, bool bold, bool italic, const char* utf8,
                        int metrics[6]);
-void TkPageEnd();
+// The page cleared to the program's closing line.
+void TkPageEnd(const char* endText);
 
 // Forms.
 void TkFormCreate(int id);

@@ -9,8 +9,8 @@
 //
 // What it leaves as a no-op, and why:
 // - Application: ProcessEvents, ProcessEventsFor, Shutdown: the browser delivers events only
-//   between handlers, so there is nothing to wait for or tear down; SetIdentity: a page has no
-//   program name or window class; RunLoop leaves main() to the browser and never returns.
+//   between handlers, so there is nothing to wait for or tear down; RunLoop leaves main() to
+//   the browser and never returns.
 // - Controls: Invalidate and Refresh where the page draws the element itself; TypeText and
 //   SelectAll: no control of the page takes typed text; PressKey on controls other than
 //   buttons: only buttons act on them.

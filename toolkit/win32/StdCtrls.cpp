@@ -11,8 +11,17 @@ namespace {
 
 class TButtonPeer : public TChildWindow {
   public:
+    // Made with its caption: under Wine setting it after is one more call to its server, for
+    // each of a form's many buttons.
     TButtonPeer(TButton& button, Native::TFormPeer& form)
-        : TChildWindow(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), FButton(button) {}
+        : TChildWindow(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, button.Caption()),
+          FButton(button), FCaption(button.Caption()) {}
+    void SetText(const std::string& caption) override {
+        if (caption == FCaption)
+            return;
+        FCaption = caption;
+        TChildWindow::SetText(caption);
+    }
     void Command(WORD code) override {
         if (code == BN_CLICKED)
             Native::Events::Clicked(FButton);
@@ -26,6 +35,7 @@ class TButtonPeer : public TChildWindow {
 
   private:
     TButton& FButton;
+    std::string FCaption; // the window's text
 };
 
 // Drawn by its peer, so that its window text can be the name screen readers read while it
