@@ -164,15 +164,14 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_SIZE:
         Sized(w, LOWORD(l), HIWORD(l));
         break;
-    case WM_DPICHANGED: {
+    case WM_DPICHANGED:
         // The form sizes itself and its controls at the new scale; the window goes where the
         // system suggests, at the size that gives.
-        const RECT suggested = *reinterpret_cast<const RECT*>(l);
         Native::Events::DpiChanged(FForm, HIWORD(w));
-        SetWindowPos(FHwnd, nullptr, suggested.left, suggested.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (const auto* suggested = reinterpret_cast<const RECT*>(l))
+            SetWindowPos(FHwnd, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
-    }
     case WM_ACTIVATE:
         // Wine's X11 driver can stack a clicked window over the topmost ones on the screen
         // while its own order is right; placing them anew puts them back on top.
