@@ -9,6 +9,10 @@
 
 int main(int argc, char** argv) {
     using Tk::TApplication;
+    TApplication::SetIdentity({.Name = "bukvareya",
+                               .ClassName = "Bukvareya",
+                               .Title = "Букварея",
+                               .EndText = "Игра окончена."});
     const App::TStartup startup =
         App::ReadCommandLine(TApplication::Arguments(argc, argv), TApplication::PlatformOptions());
     if (!startup.Out.empty())
@@ -23,7 +27,6 @@ int main(int argc, char** argv) {
         application.ShowError(application.Error());
         return 1;
     }
-    application.SetIdentity("bukvareya", "Bukvareya");
     application.SetTitle("пп");
     application.SetIcon(Ui::ProgramIcon());
     application.CreateForm(Form1);

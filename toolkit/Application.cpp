@@ -4,6 +4,21 @@
 
 namespace Tk {
 
+namespace {
+TIdentity& TheIdentity() {
+    static TIdentity identity;
+    return identity;
+}
+} // namespace
+
+void TApplication::SetIdentity(const TIdentity& identity) {
+    TheIdentity() = identity;
+}
+
+const TIdentity& TApplication::Identity() {
+    return TheIdentity();
+}
+
 TApplication& Application() {
     static TApplication application;
     return application;
@@ -34,18 +49,14 @@ bool TApplication::Initialize(int& argc, char** argv) {
 }
 
 bool TApplication::Initialize() {
-    static char name[] = "bukvareya";
-    static char* arguments[] = {name, nullptr};
+    static std::string name = Identity().Name.empty() ? "program" : Identity().Name;
+    static char* arguments[] = {name.data(), nullptr};
     static int count = 1; // the platform keeps a reference to it
     return Initialize(count, arguments);
 }
 
 void TApplication::ShowError(const std::string& message) {
     Native::ShowError(message);
-}
-
-void TApplication::SetIdentity(const std::string& name, const std::string& className) {
-    Native::SetIdentity(name, className);
 }
 
 void TApplication::SetTitle(const std::string& title) {

@@ -11,8 +11,24 @@
 
 namespace Tk {
 
+// Who the program is. The library names no program of its own: the program gives this first,
+// before it tells anything or starts the platform.
+struct TIdentity {
+    std::string Name;      // plain Latin: the desktop's name for it, the prefix of its error lines
+    std::string ClassName; // the class the desktop matches its windows by
+    std::string Title;     // its name for people: the caption of its message boxes
+    std::string EndText;   // what the page says once the program has ended
+    // A line the program tells on its error stream: "name: text".
+    std::string Line(const std::string& text) const {
+        return Name.empty() ? text : Name + ": " + text;
+    }
+};
+
 class TApplication {
   public:
+    static void SetIdentity(const TIdentity& identity);
+    static const TIdentity& Identity();
+
     // Before Initialize, for reading the command line: the arguments after the program's
     // name in UTF-8 (on Windows as the system holds them, in UTF-16), the options of the
     // platform's own that Initialize takes from them, and the answer to a --help or an
@@ -36,9 +52,6 @@ class TApplication {
     // stream, and a message box where the program has no console).
     void ShowError(const std::string& message);
 
-    // The program's name as the desktop matches its windows to its launcher: a plain
-    // Latin name ("bukvareya"), and its class ("Bukvareya").
-    void SetIdentity(const std::string& name, const std::string& className);
     // The program's name on the taskbar; window captions stay as they are.
     void SetTitle(const std::string& title);
     const std::string& Title() const { return FTitle; }

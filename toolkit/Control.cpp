@@ -20,8 +20,8 @@ void TControl::CreatePeer(Native::TFormPeer& form) {
     SendLayout();
     FPeer->SetEnabled(FEnabled);
     ApplyState();
-    if (!FAccessibleName.empty())
-        FPeer->SetAccessibleName(FAccessibleName);
+    FSentName.clear();
+    SendAccessibleName();
     FPeer->SetVisible(FVisible);
 }
 
@@ -47,13 +47,20 @@ Native::TControlPeer& TControl::PeerNeeded() {
     return *FPeer;
 }
 
+// Each setter sends the native control only a value that differs from what it has: under
+// Wine every call is a round trip to its server, and a form has dozens of controls.
 void TControl::SetBounds(int left, int top, int width, int height) {
-    FBounds = {left, top, left + width, top + height};
+    const TRect bounds{left, top, left + width, top + height};
+    if (bounds == FBounds)
+        return;
+    FBounds = bounds;
     if (FPeer)
         FPeer->SetBounds(FOwner.Scale()(FBounds));
 }
 
 void TControl::SetVisible(bool visible) {
+    if (visible == FVisible)
+        return;
     FVisible = visible;
     if (FPeer)
         FPeer->SetVisible(visible);
@@ -61,12 +68,16 @@ void TControl::SetVisible(bool visible) {
 
 // A disabled control that had the focus hands it on to the next one in the tab order.
 void TControl::SetEnabled(bool enabled) {
+    if (enabled == FEnabled)
+        return;
     FEnabled = enabled;
     if (FPeer)
         FPeer->SetEnabled(enabled);
 }
 
 void TControl::SetFont(const TFont& font) {
+    if (font == FFont)
+        return;
     FFont = font;
     if (FPeer)
         FPeer->SetFont(FOwner.Scale()(font));
@@ -74,8 +85,26 @@ void TControl::SetFont(const TFont& font) {
 
 void TControl::SetAccessibleName(const std::string& name) {
     FAccessibleName = name;
-    if (FPeer)
-        FPeer->SetAccessibleName(name);
+    SendAccessibleName();
+}
+
+std::string TControl::AccessibleName() const {
+    return FAccessibleName.empty() ? CaptionText() : FAccessibleName;
+}
+
+void TControl::CaptionChanged() {
+    if (FAccessibleName.empty())
+        SendAccessibleName();
+}
+
+void TControl::SendAccessibleName() {
+    if (!FPeer)
+        return;
+    std::string name = AccessibleName();
+    if (name == FSentName)
+        return;
+    FSentName = std::move(name);
+    FPeer->SetAccessibleName(FSentName);
 }
 
 // Native controls take the focus in the order they are made, which is the list's order.

@@ -36,8 +36,10 @@ class TControl : public TObject {
     void SetFont(const TFont& font);
     const TFont& Font() const { return FFont; }
 
-    // What a screen reader says for the control; its caption where none is set.
+    // What a screen reader says for the control; its caption where none is set (or the
+    // name set is empty).
     void SetAccessibleName(const std::string& name);
+    std::string AccessibleName() const;
 
     // Keyboard focus follows the tab order: by default the order the controls were made.
     void SetTabOrder(int position);
@@ -61,11 +63,18 @@ class TControl : public TObject {
     Native::TControlPeer& PeerNeeded();
     // Sends the control's own state to its new native control.
     virtual void ApplyState() {}
+    // The caption a control shows, which is its accessible name unless it has one set.
+    virtual std::string CaptionText() const { return {}; }
+    // The caption changed: its accessible name follows where it has none of its own.
+    void CaptionChanged();
+    // A key on the form while this control has the focus; true when the control used it.
+    virtual bool KeyPressed(const TKeyEvent&) { return false; }
 
   private:
     friend class TForm;
     virtual std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) = 0;
     void CreatePeer(Native::TFormPeer& form);
+    void SendAccessibleName();
     void SendLayout();
     // The form's scale changed: font, bounds and state sent again.
     void Rescaled();
@@ -76,6 +85,7 @@ class TControl : public TObject {
     TRect FBounds;
     TFont FFont;
     std::string FAccessibleName;
+    std::string FSentName; // the accessible name the native control has
     bool FVisible = true;
     bool FEnabled = true;
 };

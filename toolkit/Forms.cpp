@@ -99,11 +99,14 @@ void TForm::SetOuterSize(int width, int height) {
     FitOuterSize();
 }
 
-// The wanted outer size becomes a client size once the frame's size is known.
+// The wanted outer size becomes a client size: by the frame as far as the platform knows it,
+// and again once it knows it all. Where no window manager frames the window, what it knows
+// first (the menu bar) is all there is.
 void TForm::FitOuterSize() {
     TRect extents;
-    if (!FWantedOuter || !FPeer || !FPeer->FrameExtents(extents))
+    if (!FWantedOuter || !FPeer)
         return;
+    FPeer->FrameExtents(extents);
     const auto [width, height] = *FWantedOuter;
     SetClientSize(FScale.ToLogical(FScale(width) - extents.Left - extents.Right),
                   FScale.ToLogical(FScale(height) - extents.Top - extents.Bottom));
@@ -295,6 +298,10 @@ bool TForm::KeyPressed(const TKeyEvent& key, bool repeat) {
         return true;
     if (OnKeyPress && OnKeyPress(this, key))
         return true;
+    for (TControl* control : FControls)
+        if (control->Focused())
+            if (control->KeyPressed(key))
+                return true;
     if (key.Key == TKey::F10 && !key.Ctrl && FMenu) {
         FPeer->OpenMenu();
         return true;

@@ -18,14 +18,25 @@ void TButton::ApplyState() {
 }
 
 void TButton::SetCaption(const std::string& caption) {
+    if (caption == FCaption)
+        return;
     FCaption = caption;
     if (Peer())
         Peer()->SetText(caption);
+    CaptionChanged();
 }
 
+// Decided here, whatever the platform's buttons would do with it.
 void TButton::Click() {
-    if (Visible())
-        PeerNeeded().Click(); // through the platform, which drops it while disabled
+    if (Visible() && Enabled() && OnClick)
+        OnClick(this);
+}
+
+bool TButton::KeyPressed(const TKeyEvent& key) {
+    if (key.Ctrl || (key.Key != TKey::Enter && key.Key != TKey::Space))
+        return false;
+    Click();
+    return true;
 }
 
 TLabel::TLabel(TForm& owner) : TControl(owner) {}
@@ -40,6 +51,8 @@ void TLabel::ApplyState() {
 }
 
 void TLabel::SetBounds(int left, int top, int width, int height) {
+    if (left == Left() && top == Top() && width == TControl::Width() && height == Height())
+        return;
     TControl::SetBounds(left, top, width, height);
     if (Peer())
         ApplyState();
@@ -65,6 +78,7 @@ void TLabel::SetCaption(const std::string& caption) {
     FCaption = caption;
     if (Peer())
         ApplyState();
+    CaptionChanged();
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
@@ -127,6 +141,7 @@ void TStaticText::SetCaption(const std::string& caption) {
     FCaption = caption;
     if (Peer())
         Peer()->SetText(caption);
+    CaptionChanged();
 }
 
 void TStaticText::SetAlignment(TAlignment alignment) {
@@ -209,8 +224,7 @@ int TRichEdit::SelectAll() {
 }
 
 void Native::Events::Clicked(TButton& button) {
-    if (button.OnClick)
-        button.OnClick(&button);
+    button.Click();
 }
 
 void Native::Events::TextEdited(TRichEdit& edit, const std::string& text) {

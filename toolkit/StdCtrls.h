@@ -24,6 +24,9 @@ class TButton : public TControl {
     friend struct Native::Events;
     std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
     void ApplyState() override;
+    std::string CaptionText() const override { return FCaption; }
+    // Enter and Space click the focused button.
+    bool KeyPressed(const TKeyEvent& key) override;
     std::string FCaption;
 };
 
@@ -58,6 +61,7 @@ class TLabel : public TControl {
   private:
     std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
     void ApplyState() override;
+    std::string CaptionText() const override { return FCaption; }
     // The caption's width in pixels, its ink included.
     int TextWidth() const;
     std::string FCaption;
@@ -84,6 +88,7 @@ class TStaticText : public TControl {
   private:
     std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
     void ApplyState() override;
+    std::string CaptionText() const override { return FCaption; }
     std::string FCaption;
     TAlignment FAlignment = TAlignment::LeftJustify;
     TColor FColor;

@@ -35,9 +35,12 @@ TOptions Parse(int argc, char** argv) {
             throw std::runtime_error("unexpected argument " + key);
         options.Values[key.substr(2)] = argv[i + 1];
     }
-    for (const auto& [given, needs] : std::vector<std::pair<std::string, std::string>>{
-             {"game", "reference"}, {"game", "empty"}, {"wine-game", "wine-peer"},
-             {"wine-game", "wine-bare"}, {"wine-game", "wine-probe"}})
+    for (const auto& [given, needs] :
+         std::vector<std::pair<std::string, std::string>>{{"game", "reference"},
+                                                          {"game", "empty"},
+                                                          {"wine-game", "wine-peer"},
+                                                          {"wine-game", "wine-bare"},
+                                                          {"wine-game", "wine-probe"}})
         if (!options.Get(given).empty() && options.Get(needs).empty())
             throw std::runtime_error("--" + given + " needs --" + needs);
     return options;

@@ -96,8 +96,8 @@ int wmain(int argc, wchar_t** argv) {
     if (argc != 2)
         return 2;
     const DWORD id = ProcessOf(argv[1]);
-    HANDLE process = id ? OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id)
-                        : nullptr;
+    HANDLE process =
+        id ? OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id) : nullptr;
     if (!process)
         return 1;
     PROCESS_MEMORY_COUNTERS memory{};

@@ -88,8 +88,7 @@ void MakeControls(HWND window) {
         Child(window, L"BUTTON", caption, BS_PUSHBUTTON | WS_DISABLED, 46 + 26 * (i % 11),
               13 + 26 * (i / 11), KeySize, KeySize, keys);
     }
-    word = Child(window, L"STATIC", L"", SS_CENTER, 49, 112, 267, 40,
-                 Font(L"FreeMono", 21, true));
+    word = Child(window, L"STATIC", L"", SS_CENTER, 49, 112, 267, 40, Font(L"FreeMono", 21, true));
     result = Child(window, L"STATIC", L"Вы проиграли!!!", 0, 61, 158, 264, 19,
                    Font(L"Liberation Serif", 19, true));
     ShowWindow(result, SW_HIDE);
@@ -136,7 +135,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512)); // IDI_APPLICATION
+    windowClass.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));     // IDI_APPLICATION
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = L"BukvareyaPeer";
@@ -149,11 +148,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    HWND window = CreateWindowExW(
-        WS_EX_LAYERED, L"BukvareyaPeer", L"         .::Игра БУКВАРЕЯ::.", style,
-        work.left + (work.right - work.left - width) / 2,
-        work.top + (work.bottom - work.top - height) / 2, width, height, nullptr, menu, instance,
-        nullptr);
+    HWND window = CreateWindowExW(WS_EX_LAYERED, L"BukvareyaPeer", L"         .::Игра БУКВАРЕЯ::.",
+                                  style, work.left + (work.right - work.left - width) / 2,
+                                  work.top + (work.bottom - work.top - height) / 2, width, height,
+                                  nullptr, menu, instance, nullptr);
     SetLayeredWindowAttributes(window, 0, 247, LWA_ALPHA);
     ShowWindow(window, show);
     UpdateWindow(window);

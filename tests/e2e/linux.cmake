@@ -38,3 +38,7 @@ set_tests_properties(EndToEnd.ShortcutsOnARussianLayout PROPERTIES TIMEOUT 120 R
 # Screens too small for the main window, and one at scale 2: its title bar on the screen.
 add_test(NAME EndToEnd.SmallScreens
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/small-screens.sh ${E2E_SCREENS}-small ${TEST_PROGRAM})
+# Without a window manager the Rules window opens at its own size.
+add_test(NAME EndToEnd.RulesSizeWithoutAWindowManager
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/rules-size.sh ${E2E_SCREENS}-rules-size ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.RulesSizeWithoutAWindowManager PROPERTIES TIMEOUT 60)

@@ -12,8 +12,11 @@ source "$HERE/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"
-trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
+# Under Wine its wineserver and explorer.exe move to this display, and back after.
+OUTER_DISPLAY=${DISPLAY:-}
+trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x; [ "$1" != wine ] || wine_on "$OUTER_DISPLAY"' EXIT
 start_x "$OUT"
+[ "$1" != wine ] || wine_on "$DISPLAY"
 LAYOUT=${E2E_LAYOUT:-ru}
 setxkbmap -layout "$LAYOUT" -option grp:caps_toggle
 [ "$LAYOUT" = ru ] || xdotool key Caps_Lock # the second group: Russian
@@ -52,11 +55,6 @@ word "$OUT/after-ctrl.png" "$OUT/word-after.png"
 [ "$(differing "$OUT/word-before.png" "$OUT/word-after.png")" -eq 0 ] || fail "Ctrl with a letter changed the word"
 
 xdotool key ctrl+Cyrillic_shorti
-for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "Ctrl with the key of й (Q) did not end the program"
-wait "$APP_PID" || fail "the program ended with code $?"
+ended_with_zero "$APP_PID" "Ctrl with the key of й (Q)"
 APP_PID=
 echo "shortcuts by place: ok"

@@ -145,3 +145,69 @@ def run(test, directory, out_dir):
         browser.close()
         server.close()
     print("PASS")
+
+
+# Keys as a keyboard sends them through the browser's input (Chrome DevTools Protocol): the
+# key's name, its place and its Windows key code; text for a key that types.
+def press(page, key, code="", vk=0, modifiers=0, text=None):
+    event = {"key": key, "code": code, "windowsVirtualKeyCode": vk, "modifiers": modifiers}
+    down = dict(event, type="keyDown", text=text) if text else dict(event, type="rawKeyDown")
+    page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", down)
+    page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(event, type="keyUp"))
+
+
+def screen(page, width, height, ratio=1, mobile=False):
+    """The viewport as a device of that size and pixel ratio shows it."""
+    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+
+
+def tap(page, x, y):
+    """A finger's tap at page coordinates."""
+    point = [{"x": x, "y": y}]
+    page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+    page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def pixels(page, x, y, width, height):
+    """The rows of [r, g, b] the screen shows in a rectangle of page coordinates, in device pixels."""
+    import base64
+    shot = page.driver.execute_cdp_cmd("Page.captureScreenshot", {
+        "format": "png", "clip": {"x": x, "y": y, "width": width, "height": height, "scale": 1}})
+    return png_rows(base64.b64decode(shot["data"]))
+
+
+def png_rows(data):
+    """The pixels of an 8-bit RGB or RGBA PNG, as rows of [r, g, b]."""
+    import struct
+    import zlib
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and colour in (2, 6), (depth, colour)
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    step = 3 if colour == 2 else 4
+    raw, stride, rows, previous = zlib.decompress(idat), width * step, [], bytearray(width * step)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - step] if i >= step else 0
+            b, c = previous[i], previous[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([list(line[x * step:x * step + 3]) for x in range(width)])
+        previous = line
+    return rows

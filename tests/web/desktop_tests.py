@@ -71,7 +71,7 @@ def desktop(page, server):
     close = rect(page, form(3) + " .tk-close")
     page.click(*centre(close))
     assert [e[:2] for e in events() if e[0] == CLOSE] == [[CLOSE, 3]]
-    page.js("_TkPageEnd();")
+    page.js("_TkPageEnd('Игра окончена.');")  # the program gives the closing line
     assert page.state() == "ended"
     assert "Игра окончена" in page.js("return document.body.innerText;")
     assert page.console_errors() == [], page.console_errors()

@@ -43,11 +43,9 @@ std::span<const TPlatformOption> PlatformOptions();
 void Tell(const std::string& text, bool error);
 // Starts the platform; false with a one-line reason when it cannot (no display, say).
 bool Initialize(int& argc, char** argv, std::string& error);
-// The program's name and class as the desktop matches it to its launcher.
 // Tells a start-up failure: on the error stream, and in a message box where that is how
 // the platform tells one.
 void ShowError(const std::string& message);
-void SetIdentity(const std::string& name, const std::string& className);
 void SetTitle(const std::string& title);
 void SetIcon(const TBitmap& icon);
 // Runs the event loop until Quit; returns its code.
@@ -113,7 +111,8 @@ class TFormPeer {
     // The outer frame on the screen; the client size plus the frame where not yet known.
     virtual TRect Frame() const = 0;
     // How far the outer frame reaches past the client area on each side, the menu bar
-    // included in Top; false while the platform does not know it yet.
+    // included in Top; false while the platform does not know it all yet (the parts it
+    // does know, the menu bar, are filled in all the same).
     virtual bool FrameExtents(TRect& extents) const = 0;
     virtual void MoveFrameTo(int left, int top) = 0;
     virtual void Show() = 0;
@@ -157,7 +156,6 @@ class TControlPeer {
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
     // Input as a user gives it, through the platform's own event path.
-    virtual void Click() = 0;
     virtual void PressKey(TKey key, bool repeat) = 0;
     virtual void TypeText(const std::string& utf8) = 0;
     // A text box's selection after a user's select-all.

@@ -7,7 +7,7 @@ namespace Tk::QtBackend {
 
 namespace {
 
-constexpr const char* RoleProperty = "bukvareyaRole";
+constexpr const char* RoleProperty = "tkRole";
 
 QAccessibleInterface* Make(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);

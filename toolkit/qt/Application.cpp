@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "Accessibility.h"
 #include "Qt.h"
+#include "toolkit/Application.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -35,6 +36,13 @@ bool Initialize(int& argc, char** argv, std::string& error) {
     // The menu bar is our own widget: no desktop-wide menu bar, and no bus opened to find one.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QtApplication = new QtBackend::TApplication(argc, argv);
+    // The window class: the instance is the program's file name, the class Qt's application
+    // name; the desktop file is the program's name.
+    const TIdentity& identity = TApplication::Identity();
+    if (!identity.ClassName.empty())
+        QApplication::setApplicationName(QtBackend::Text(identity.ClassName));
+    if (!identity.Name.empty())
+        QGuiApplication::setDesktopFileName(QtBackend::Text(identity.Name));
     QtBackend::WatchDisplay();
     QApplication::setQuitOnLastWindowClosed(false); // only the main form ends the program
     QtBackend::InstallAccessibility();
@@ -43,12 +51,6 @@ bool Initialize(int& argc, char** argv, std::string& error) {
 
 void ShowError(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
-}
-
-// The window class: the instance is the program's file name, the class Qt's application name.
-void SetIdentity(const std::string& name, const std::string& className) {
-    QApplication::setApplicationName(QtBackend::Text(className));
-    QGuiApplication::setDesktopFileName(QtBackend::Text(name));
 }
 
 // Linux desktops show no program title apart from the windows' own captions, and a display

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointer>
 
 namespace Tk::QtBackend {
@@ -71,21 +70,6 @@ void TWidgetPeer::SetFocus() {
 
 bool TWidgetPeer::Focused() const {
     return FWidget->hasFocus();
-}
-
-// A press and release of the left mouse button in the middle, through Qt's input path,
-// which drops both while the widget is disabled.
-void TWidgetPeer::Click() {
-    const QPointF centre(FWidget->width() / 2.0, FWidget->height() / 2.0);
-    const QPointF global = FWidget->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QPointer<QWidget> widget = FWidget; // a click may close the widget's window
-    QApplication::sendEvent(widget, &press);
-    if (widget)
-        QApplication::sendEvent(widget, &release);
 }
 
 void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text,

@@ -24,7 +24,6 @@ class TWidgetPeer : public Native::TControlPeer {
     void Invalidate() override;
     void SetFocus() override;
     bool Focused() const override;
-    void Click() override;
     void PressKey(TKey key, bool repeat) override;
     void TypeText(const std::string& utf8) override;
     int SelectAll() override { return 0; }

@@ -1,6 +1,7 @@
 // Fonts on Qt: each named face resolved once to the installed families that stand in for it,
 // so that Qt never searches for a fallback.
 #include "Qt.h"
+#include "toolkit/Application.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -40,10 +41,10 @@ QStringList Installed(const std::string& name) {
     static bool told = false; // once for the whole run
     if (families.isEmpty() && !told) {
         told = true;
-        std::fprintf(stderr,
-                     "bukvareya: no installed font for \"%s\" or its stand-ins; texts may "
-                     "show as empty boxes\n",
-                     name.c_str());
+        const std::string line =
+            TApplication::Identity().Line("no installed font for \"" + name +
+                                          "\" or its stand-ins; texts may show as empty boxes\n");
+        std::fputs(line.c_str(), stderr);
     }
     return resolved[name] = families;
 }

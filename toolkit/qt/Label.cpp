@@ -36,19 +36,7 @@ class TLabelPeer : public QtBackend::TWidgetPeer {
   public:
     TLabelPeer(const TLabel& label, QWidget* parent)
         : TWidgetPeer(new TLabelWidget(label, parent)) {}
-    // Read by its caption unless given a name of its own.
-    void SetText(const std::string& caption) override {
-        if (!FNamed)
-            FWidget->setAccessibleName(QtBackend::Text(caption));
-        FWidget->update();
-    }
-    void SetAccessibleName(const std::string& name) override {
-        FNamed = true;
-        TWidgetPeer::SetAccessibleName(name);
-    }
-
-  private:
-    bool FNamed = false;
+    void SetText(const std::string&) override { FWidget->update(); }
 };
 
 } // namespace

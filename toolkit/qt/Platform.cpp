@@ -2,6 +2,7 @@
 // opened told in one line, not by an abort.
 #include "Application.h"
 #include "native/Native.h"
+#include "toolkit/Application.h"
 
 #include <QtGlobal>
 
@@ -16,8 +17,8 @@ namespace Tk::QtBackend {
 
 namespace {
 
-std::string ProgramName = "bukvareya";
-std::string Cause; // the first warning, or the one naming the display
+std::string ProgramName; // the prefix of the lines told
+std::string Cause;       // the first warning, or the one naming the display
 
 // Qt ends the program with a fatal message when its platform cannot start; the warning
 // before it names the cause.
@@ -72,7 +73,8 @@ void NoBusAutolaunch() {
 
 bool PlatformUsable(int& argc, char** argv, std::string&) {
     NoBusAutolaunch();
-    if (argc > 0 && argv[0]) {
+    ProgramName = Tk::TApplication::Identity().Name;
+    if (ProgramName.empty() && argc > 0 && argv[0]) {
         ProgramName = argv[0];
         ProgramName.erase(0, ProgramName.rfind('/') + 1);
     }

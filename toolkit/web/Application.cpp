@@ -1,5 +1,6 @@
-// The program on the page: start, title and icon, the event loop handed to the browser, text
-// metrics, timers, and the page's events sent on to their objects.
+// The program on the page: start, title and icon, the event loop handed to the browser,
+// timers, and the page's events sent on to their objects.
+#include "toolkit/Application.h"
 #include "Web.h"
 
 #include <emscripten.h>
@@ -33,13 +34,6 @@ void Fire(int id) {
 
 int NextId() {
     return ++Count;
-}
-
-std::string Families(const TFont& font) {
-    std::string list;
-    for (const std::string& family : Native::FontFamilies(font.Name))
-        list += (list.empty() ? "\"" : ", \"") + family + "\"";
-    return list;
 }
 
 std::vector<std::uint32_t> Words(const TBitmap& bitmap) {
@@ -129,8 +123,6 @@ void ShowError(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-void SetIdentity(const std::string&, const std::string&) {}
-
 void SetTitle(const std::string& title) {
     TkPageTitle(title.c_str());
 }
@@ -151,7 +143,7 @@ void Quit(int) {
     for (auto it = Handlers.begin(); it != Handlers.end(); it = Handlers.erase(it))
         TkTimerStop(it->first);
     Forms.clear();
-    TkPageEnd();
+    TkPageEnd(TApplication::Identity().EndText.c_str());
 }
 
 void ProcessEvents() {}
@@ -162,12 +154,6 @@ TRect WorkArea() {
     int size[2];
     TkPageWorkArea(size);
     return {0, 0, size[0], size[1]};
-}
-
-TTextMetrics MeasureText(const TFont& font, const std::string& utf8) {
-    int m[6];
-    TkPageMeasureText(Families(font).c_str(), font.Height, font.Bold, font.Italic, utf8.c_str(), m);
-    return {m[0], m[1], m[2], m[3], m[4], m[5]};
 }
 
 TTimerId StartTimer(int milliseconds, std::function<void()> fire) {

@@ -124,7 +124,11 @@ bool TFormPeer::Key(const Native::TKeyPress& press) {
 }
 void TFormPeer::Paint() {
     const TSurface& surface = Native::Events::Surface(FForm);
-    TkFormPaint(FId, surface.Bits(), surface.Width(), surface.Height());
+    TColor fill;
+    if (surface.Uniform(fill)) // nothing drawn on it yet: no pixels to make and copy
+        TkFormFill(FId, PixelWord(fill) & 0xFFFFFFu, surface.Width(), surface.Height());
+    else
+        TkFormPaint(FId, surface.Bits(), surface.Width(), surface.Height());
 }
 
 int FormId(const Native::TFormPeer& form) {

@@ -1,53 +1,48 @@
-// The page's names of the keys the library knows (KeyboardEvent.key), by the key's number.
+// The page's names of the keys of the key list (KeyboardEvent.key), handed to the page at
+// start-up: the page knows a key by its place in that list, never by an order of its own.
+#include "toolkit/Keys.h"
 #include "Web.h"
 
-#include <iterator>
-#include <utility>
+#include <string_view>
 
 namespace Tk::WebBackend {
 
 namespace {
 
-constexpr std::pair<TKey, const char*> Names[] = {{TKey::None, ""},
-                                                  {TKey::Space, " "},
-                                                  {TKey::Enter, "Enter"},
-                                                  {TKey::Tab, "Tab"},
-                                                  {TKey::Backspace, "Backspace"},
-                                                  {TKey::Delete, "Delete"},
-                                                  {TKey::Escape, "Escape"},
-                                                  {TKey::F1, "F1"},
-                                                  {TKey::F2, "F2"},
-                                                  {TKey::F10, "F10"},
-                                                  {TKey::Left, "ArrowLeft"},
-                                                  {TKey::Right, "ArrowRight"},
-                                                  {TKey::Up, "ArrowUp"},
-                                                  {TKey::Down, "ArrowDown"}};
+using TPageKey = TNativeKey<std::string_view>;
 
-// Every key once, at its own number: the page numbers them by their place here.
-constexpr bool InOrder() {
-    for (std::size_t i = 0; i < std::size(Names); ++i)
-        if (int(Names[i].first) != int(i))
-            return false;
-    return int(TKey::Down) + 1 == int(std::size(Names));
-}
-static_assert(InOrder(), "a key without its page name, or out of its place");
+constexpr std::array PageKeys{TPageKey{TKey::Space, " "},
+                              TPageKey{TKey::Enter, "Enter"},
+                              TPageKey{TKey::Tab, "Tab"},
+                              TPageKey{TKey::Backspace, "Backspace"},
+                              TPageKey{TKey::Delete, "Delete"},
+                              TPageKey{TKey::Escape, "Escape"},
+                              TPageKey{TKey::F1, "F1"},
+                              TPageKey{TKey::F2, "F2"},
+                              TPageKey{TKey::F10, "F10"},
+                              TPageKey{TKey::Left, "ArrowLeft"},
+                              TPageKey{TKey::Right, "ArrowRight"},
+                              TPageKey{TKey::Up, "ArrowUp"},
+                              TPageKey{TKey::Down, "ArrowDown"}};
+static_assert(FollowsKeyList(PageKeys), "every key of the list needs its page name, in order");
 
-std::string Joined() {
-    std::string lines = Names[0].second;
-    for (std::size_t i = 1; i < std::size(Names); ++i)
-        lines += "\n" + std::string(Names[i].second);
+// One name a line, by the key's number: None's empty line first.
+std::string Lines() {
+    std::string lines;
+    for (const TPageKey& key : PageKeys)
+        lines += "\n" + std::string(key.Code);
     return lines;
 }
 
 } // namespace
 
 const char* KeyNames() {
-    static const std::string names = Joined();
+    static const std::string names = Lines();
     return names.c_str();
 }
 
 TKey KeyOfNumber(int number) {
-    return number > 0 && number < int(std::size(Names)) ? Names[number].first : TKey::None;
+    return number > 0 && number < int(KeyCount) ? Keys[std::size_t(number)].Key : TKey::None;
 }
 
 } // namespace Tk::WebBackend

@@ -14,7 +14,8 @@ void TkPageIcon(const std::uint32_t* pixels, int width, int height, std::uint32_
 void TkPageWorkArea(int size[2]);
 void TkPageMeasureText(const char* families, int px, bool bold, bool italic, const char* utf8,
                        int metrics[6]);
-void TkPageEnd();
+// The page cleared to the program's closing line.
+void TkPageEnd(const char* endText);
 
 // Forms.
 void TkFormCreate(int id);
@@ -37,6 +38,8 @@ void TkFormActivate(int id);
 bool TkFormActive(int id);
 void TkFormOpenMenu(int id);
 void TkFormPaint(int id, const std::uint32_t* pixels, int width, int height);
+// The client area all one colour (0x00RRGGBB), with no pixels to copy.
+void TkFormFill(int id, std::uint32_t color, int width, int height);
 // A TkOnPaint follows once the current handler returns.
 void TkFormSchedulePaint(int id);
 void TkFormClearMenu(int id);

@@ -138,6 +138,16 @@ function tkDesktop() {
     };
     // Focus that fell out of every window (its element disabled, hidden or not focusable) goes
     // back to the active window.
+    // A focused control about to be disabled or hidden passes the focus on at once: to the
+    // next control that takes it, in the tab order, else to its window.
+    d.release = (c) => {
+        if (document.activeElement !== c.e)
+            return;
+        const others = [...c.form.client.querySelectorAll("button:not(:disabled), [tabindex='0']")]
+            .filter(e => e !== c.e && !e.closest("[hidden]"));
+        const next = others.find(e => c.e.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING);
+        (next || others[0] || c.form.root).focus({preventScroll: true});
+    };
     d.refocus = () => setTimeout(() => {
         const active = document.activeElement;
         if (active && active !== document.body && active.closest(".tk-form"))
@@ -233,9 +243,15 @@ function tkDesktop() {
 
     d.showForm = (form) => {
         form.root.hidden = false;
-        if (!d.main) {
+        if (!d.main) { // the main window: the desktop scaled to it
+            const [oldWidth, oldHeight] = d.area(), [width, height] = d.outer(form);
             d.main = form;
             d.fit();
+            // Placed in the middle of the unscaled desktop: in the middle of the scaled one.
+            const [areaWidth, areaHeight] = d.area();
+            if (form.placed && Math.abs(form.left - Math.max(0, (oldWidth - width) >> 1)) <= 1 &&
+                Math.abs(form.top - Math.max(0, (oldHeight - height) >> 1)) <= 1)
+                d.place(form, Math.max(0, (areaWidth - width) >> 1), Math.max(0, (areaHeight - height) >> 1));
         }
         if (!form.placed) { // centred on the desktop the first time
             form.placed = true;
@@ -291,6 +307,11 @@ function tkDesktop() {
         canvas.style.width = width + "px";
         canvas.style.height = height + "px";
         const context = canvas.getContext("2d");
+        if (form.image.fill) {
+            context.fillStyle = form.image.fill;
+            context.fillRect(0, 0, backWidth, backHeight);
+            return;
+        }
         if (backWidth === width && backHeight === height) {
             context.putImageData(form.image, 0, 0);
             return;
@@ -311,8 +332,7 @@ function tkDesktop() {
         const control = {id, kind, e, form};
         if (kind === "label") {
             control.text = d.element("span", "tk-text", e);
-            // Read by screen readers, not announced: a label that appears after being hidden
-            // (a result) is announced from then on.
+            // Read by screen readers, not announced (a counter): see controlVisible.
             e.setAttribute("role", "status");
             e.setAttribute("aria-live", "off");
         } else if (kind === "button") {
@@ -330,12 +350,13 @@ function tkDesktop() {
         }
         d.controls.set(id, control);
     };
+    // A label that hides (a message) is live from then on, so that it is heard when it shows.
     d.controlVisible = (c, on) => {
-        if (c.kind === "label" && on && c.e.hidden)
+        if (c.kind === "label" && !on)
             c.e.setAttribute("aria-live", "polite");
-        c.e.hidden = !on;
         if (!on)
-            d.refocus();
+            d.release(c);
+        c.e.hidden = !on;
     };
 
     // ---- Menus: a bar of entries, each with a drop-down of items or acting itself ----
@@ -444,8 +465,20 @@ function tkDesktop() {
         const open = d.openMenu;
         if (open && !open.e.contains(e.target) && !open.list.contains(e.target))
             d.closeMenu();
+        if (!e.target.closest(".tk-form")) // the desktop around the windows
+            d.refocus();
     }, true);
     window.addEventListener("resize", () => d.fit());
+    // A new pixel ratio (zoom, another screen) draws the canvases again at the new ratio.
+    // (The query is kept: one no longer referenced may be collected with its listener.)
+    d.watchRatio = () => {
+        d.ratioQuery = matchMedia("(resolution: " + window.devicePixelRatio + "dppx)");
+        d.ratioQuery.addEventListener("change", () => {
+            d.fit();
+            d.watchRatio();
+        }, {once: true});
+    };
+    d.watchRatio();
     return d;
 }
 
@@ -478,7 +511,7 @@ const TkPage = {
                    metrics >> 2);
     },
     // Clears the page to its closing line, with a link to start again.
-    TkPageEnd: function () {
+    TkPageEnd: function (endText) {
         const d = TkDesktop;
         for (const t of d.timers.values())
             clearInterval(t);
@@ -490,7 +523,7 @@ const TkPage = {
         d.items.clear();
         d.main = null;
         const status = document.getElementById("status");
-        status.textContent = "Игра окончена. ";
+        status.textContent = UTF8ToString(endText) + " ";
         const again = d.element("a", "", status);
         again.href = location.pathname;
         again.textContent = "Начать снова";
@@ -556,6 +589,11 @@ const TkPage = {
         form.image = new ImageData(TkDesktop.rgba(pixels, width, height, -1), width, height);
         TkDesktop.drawCanvas(form);
     },
+    TkFormFill: function (id, color, width, height) {
+        const form = TkDesktop.forms.get(id);
+        form.image = {width: width, height: height, fill: TkDesktop.rgb(color)};
+        TkDesktop.drawCanvas(form);
+    },
     TkFormSchedulePaint: function (id) { TkDesktop.schedulePaint(TkDesktop.forms.get(id)); },
     TkFormClearMenu: function (id) {
         const d = TkDesktop, form = d.forms.get(id);
@@ -598,12 +636,12 @@ const TkPage = {
     TkControlVisible: function (id, on) { TkDesktop.controlVisible(TkDesktop.controls.get(id), on); },
     TkControlEnabled: function (id, on) {
         const c = TkDesktop.controls.get(id);
+        if (!on)
+            TkDesktop.release(c);
         if (c.kind === "button")
             c.e.disabled = !on;
         else
             c.e.setAttribute("aria-disabled", String(!on));
-        if (!on)
-            TkDesktop.refocus();
     },
     TkControlFont: function (id, families, px, bold, italic, rgb) {
         const s = TkDesktop.controls.get(id).e.style;

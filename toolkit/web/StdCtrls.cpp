@@ -6,9 +6,6 @@ namespace Tk::WebBackend {
 TButtonPeer::TButtonPeer(TButton& button, Native::TFormPeer& form) : TControlPeer(form, "button") {
     Listen(FId, [&button] { Native::Events::Clicked(button); });
 }
-void TButtonPeer::Click() {
-    TkControlClick(FId);
-}
 // Space and Enter press a focused button, as the browser does with the keyboard.
 void TButtonPeer::PressKey(TKey key, bool repeat) {
     if (!repeat && (key == TKey::Space || key == TKey::Enter))

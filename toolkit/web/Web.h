@@ -9,11 +9,11 @@
 //
 // What it leaves as a no-op, and why:
 // - Application: ProcessEvents, ProcessEventsFor, Shutdown: the browser delivers events only
-//   between handlers, so there is nothing to wait for or tear down; SetIdentity: a page has no
-//   program name or window class; RunLoop leaves main() to the browser and never returns.
+//   between handlers, so there is nothing to wait for or tear down; RunLoop leaves main() to
+//   the browser and never returns.
 // - Controls: Invalidate and Refresh where the page draws the element itself; TypeText and
-//   SelectAll: no control of the page takes typed text; Click and PressKey on controls other
-//   than buttons: only buttons act on them.
+//   SelectAll: no control of the page takes typed text; PressKey on controls other than
+//   buttons: only buttons act on them.
 #pragma once
 
 #include "Page.h"
@@ -31,7 +31,8 @@ namespace Tk::WebBackend {
 // A number for a new page object: forms, controls and timers share one count.
 int NextId();
 
-// The CSS family list of a font: the named face (shipped with the page), then its stand-ins.
+// The CSS family list of a font (Fonts.cpp): the named face (shipped with the page), then its
+// stand-ins.
 std::string Families(const TFont& font);
 // A picture as rows of 0x00RRGGBB words.
 std::vector<std::uint32_t> Words(const TBitmap& bitmap);
@@ -123,7 +124,6 @@ class TControlPeer : public Native::TControlPeer {
     void Invalidate() override {}
     void SetFocus() override;
     bool Focused() const override;
-    void Click() override {}
     void PressKey(TKey, bool) override {}
     void TypeText(const std::string&) override {}
     int SelectAll() override { return 0; }
@@ -136,7 +136,6 @@ class TControlPeer : public Native::TControlPeer {
 class TButtonPeer : public TControlPeer {
   public:
     TButtonPeer(TButton& button, Native::TFormPeer& form);
-    void Click() override;
     void PressKey(TKey key, bool repeat) override;
 };
 

@@ -1,4 +1,5 @@
 // The Win32 side of the program: the application window, the message loop and its timers.
+#include "toolkit/Application.h"
 #include "Keys.h"
 #include "Win32.h"
 
@@ -95,9 +96,10 @@ bool Initialize(int&, char**, std::string& error) {
 
 // A program without a console tells its start-up failure in a message box as well.
 void ShowError(const std::string& message) {
-    std::fputs(("bukvareya: " + message + "\n").c_str(), stderr);
+    const TIdentity& identity = TApplication::Identity();
+    std::fputs(identity.Line(message + "\n").c_str(), stderr);
     std::fflush(stderr);
-    MessageBoxW(nullptr, Wide(message).c_str(), L"Букварея", MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, Wide(message).c_str(), Wide(identity.Title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 // The command line as the system keeps it, in UTF-16: the narrow one has lost every letter
@@ -130,13 +132,10 @@ void Tell(const std::string& text, bool error) {
         std::fputs(text.c_str(), error ? stderr : stdout);
         std::fflush(error ? stderr : stdout);
     } else {
-        MessageBoxW(nullptr, Wide(text).c_str(), L"Букварея",
+        MessageBoxW(nullptr, Wide(text).c_str(), Wide(TApplication::Identity().Title).c_str(),
                     MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
     }
 }
-
-// Windows matches a program's windows to it by its file.
-void SetIdentity(const std::string&, const std::string&) {}
 
 // The taskbar shows the application window's caption; the forms keep their own.
 void SetTitle(const std::string& title) {
@@ -223,7 +222,9 @@ void StopTimer(TTimerId id) {
 // which names the exception through a demangler that would make the program a tenth larger.
 namespace __gnu_cxx {
 void __verbose_terminate_handler() {
-    std::fputs("bukvareya: internal error, the program ends\n", stderr);
+    const std::string line =
+        Tk::TApplication::Identity().Line("internal error, the program ends\n");
+    std::fputs(line.c_str(), stderr);
     std::abort();
 }
 } // namespace __gnu_cxx

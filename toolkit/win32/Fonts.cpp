@@ -1,6 +1,7 @@
 // Fonts on Win32: each named face resolved once to an installed one that has the letters the
 // font asks for, through the stand-in table, then the system's faces.
 #include "Win32.h"
+#include "toolkit/Application.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -77,8 +78,9 @@ std::wstring Resolve(const std::string& name, BYTE charset) {
         face = AnyFace(dc, charset, false);
     ReleaseDC(nullptr, dc);
     if (face.empty()) {
-        const std::string line = "bukvareya: no font installed for \"" + name +
-                                 "\" or its stand-ins; its texts may show as empty boxes\n";
+        const std::string line = TApplication::Identity().Line(
+            "no font installed for \"" + name +
+            "\" or its stand-ins; its texts may show as empty boxes\n");
         std::fputs(line.c_str(), stderr);
         face = Wide(name);
     }

@@ -56,15 +56,8 @@ class TLabelPeer : public TPaintedWindow {
   public:
     TLabelPeer(const TLabel& label, Native::TFormPeer& form)
         : TPaintedWindow(form, label), FLabel(label) {}
-    void SetText(const std::string& caption) override {
-        if (!FNamed)
-            TChildWindow::SetText(caption);
-        Invalidate();
-    }
-    void SetAccessibleName(const std::string& name) override {
-        FNamed = true;
-        TChildWindow::SetText(name);
-    }
+    void SetText(const std::string&) override { Invalidate(); }
+    void SetAccessibleName(const std::string& name) override { TChildWindow::SetText(name); }
     void Paint(HDC dc, const RECT& area) override {
         if (FLabel.Transparent())
             PaintSurface(dc, area);
@@ -82,7 +75,6 @@ class TLabelPeer : public TPaintedWindow {
 
   private:
     const TLabel& FLabel;
-    bool FNamed = false;
 };
 
 // Shows the form's drawing as it is; named for screen readers by its window text.

@@ -11,8 +11,17 @@ namespace {
 
 class TButtonPeer : public TChildWindow {
   public:
+    // Made with its caption: under Wine setting it after is one more call to its server, for
+    // each of a form's many buttons.
     TButtonPeer(TButton& button, Native::TFormPeer& form)
-        : TChildWindow(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), FButton(button) {}
+        : TChildWindow(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, button.Caption()),
+          FButton(button), FCaption(button.Caption()) {}
+    void SetText(const std::string& caption) override {
+        if (caption == FCaption)
+            return;
+        FCaption = caption;
+        TChildWindow::SetText(caption);
+    }
     void Command(WORD code) override {
         if (code == BN_CLICKED)
             Native::Events::Clicked(FButton);
@@ -23,14 +32,10 @@ class TButtonPeer : public TChildWindow {
         SetBkColor(dc, ToWin(FButton.Owner().Color()));
         return BrushHandle(FButton.Owner().Color());
     }
-    // Through the button itself, which ignores it while disabled or hidden.
-    void Click() override {
-        if (IsWindowEnabled(FHwnd) && (GetWindowLongW(FHwnd, GWL_STYLE) & WS_VISIBLE))
-            SendMessageW(FHwnd, BM_CLICK, 0, 0);
-    }
 
   private:
     TButton& FButton;
+    std::string FCaption; // the window's text
 };
 
 // Drawn by its peer, so that its window text can be the name screen readers read while it
@@ -39,15 +44,8 @@ class TStaticTextPeer : public TChildWindow {
   public:
     TStaticTextPeer(const TStaticText& text, Native::TFormPeer& form)
         : TChildWindow(form, text, L"STATIC", SS_OWNERDRAW), FText(text) {}
-    void SetText(const std::string& caption) override {
-        if (!FNamed)
-            TChildWindow::SetText(caption);
-        Invalidate();
-    }
-    void SetAccessibleName(const std::string& name) override {
-        FNamed = true;
-        TChildWindow::SetText(name);
-    }
+    void SetText(const std::string&) override { Invalidate(); }
+    void SetAccessibleName(const std::string& name) override { TChildWindow::SetText(name); }
     void SetColor(TColor) override { Invalidate(); }
     void SetAlignment(TAlignment) override { Invalidate(); }
     void DrawItem(const DRAWITEMSTRUCT& draw) override {
@@ -67,7 +65,6 @@ class TStaticTextPeer : public TChildWindow {
 
   private:
     const TStaticText& FText;
-    bool FNamed = false;
 };
 
 // Lines end in "\r" or "\r\n" in the box and in '\n' outside it.

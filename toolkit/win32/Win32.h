@@ -46,7 +46,7 @@ void ShowSurface(HDC dc, const TSurface& surface, const RECT& area, int x, int y
 class TChildWindow : public Native::TControlPeer {
   public:
     TChildWindow(Native::TFormPeer& form, const TControl& control, const wchar_t* windowClass,
-                 DWORD style, DWORD exStyle = 0);
+                 DWORD style, DWORD exStyle = 0, const std::string& text = {});
     ~TChildWindow() override;
     static TChildWindow* Of(HWND hwnd);
     HWND Hwnd() const { return FHwnd; }
@@ -70,7 +70,6 @@ class TChildWindow : public Native::TControlPeer {
     void Invalidate() override;
     void SetFocus() override;
     bool Focused() const override;
-    void Click() override {}
     void PressKey(TKey key, bool repeat) override;
     void TypeText(const std::string& utf8) override;
     int SelectAll() override { return 0; }

@@ -1,0 +1,471 @@
+"""The page as a player first meets it: keys after every mouse action and the menu bar's keys,
+every screen size, the first visit's weight, play without the network, the canvas at a pixel
+ratio of 2, what screen readers get, and the word line's place.
+Usage: front_tests.py TEST ROOT BUILD_DIR OUT_DIR"""
+
+import json
+import os
+import re
+import shutil
+import sys
+import time
+
+import browser
+from browser import press
+
+MAIN, ABOUT, RULES = "Игра БУКВАРЕЯ", "О программе БУКВАРЕЯ", "Правила игры"
+SKY = [166, 202, 240]
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+
+
+def data(name):
+    """The lines of tests/data/NAME.txt, split into fields, without its comments."""
+    with open(os.path.join(DATA, name + ".txt"), encoding="utf-8") as lines:
+        return [line.split() for line in lines if line.strip() and not line.startswith("#")]
+
+
+ALPHABET = "".join(row[0] for row in data("letters"))
+LEVEL1 = [row[0] for row in data("words")][:36]
+# Each Russian letter's key on the Russian layout: KeyboardEvent.code and the Windows key code
+# of the US character at its place.
+RUSSIAN = {row[0]: ("Key" + row[1].upper(), ord(row[1].upper())) for row in data("layout")
+           if row[1].isalpha()}
+# The whole first visit, as scripts/web serves it, at most this many bytes.
+FIRST_VISIT_LIMIT = 250 * 1000
+# The word line's ink in its 40 px box on Linux (FreeMono Bold 21 px): the top of "*" and the
+# baseline of lowercase letters, in pixels from the box's top.
+STAR_TOP, BASELINE = 3, 16
+
+
+def form(page, caption):
+    """The selector of the form whose caption holds the text."""
+    index = page.js("return [...document.querySelectorAll('.tk-form')].findIndex("
+                    "f => f.querySelector('.tk-title').textContent.includes(arguments[0]));", caption)
+    assert index >= 0, caption
+    return ".tk-form:nth-of-type(%d)" % (index + 1)
+
+
+def rect(page, selector, text=None):
+    return page.js(
+        "const all = [...document.querySelectorAll(arguments[0])];"
+        "const e = arguments[1] === null ? all[0] : all.find(e => e.textContent.trim() === arguments[1]);"
+        "const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height];",
+        selector, text)
+
+
+def centre(r):
+    return r[0] + r[2] / 2, r[1] + r[3] / 2
+
+
+def click(page, selector, text=None):
+    page.click(*centre(rect(page, selector, text)))
+
+
+def enabled(page):
+    return page.js("return [...document.querySelectorAll(arguments[0] + ' .tk-button')]"
+                   ".filter(b => !b.disabled).map(b => b.textContent.toLowerCase());",
+                   form(page, MAIN))
+
+
+def focus_in(page, caption):
+    return page.js("return document.querySelector(arguments[0]).contains(document.activeElement);",
+                   form(page, caption))
+
+
+def hidden(page, caption):
+    return page.js("return document.querySelector(arguments[0]).hidden;", form(page, caption))
+
+
+def active_text(page):
+    return page.js("return document.activeElement.textContent;")
+
+
+def type_letter(page, letter):
+    code, vk = RUSSIAN[letter]
+    press(page, letter, code, vk, text=letter)
+
+
+def f2(page):
+    press(page, "F2", "F2", 113)
+
+
+def expect_new_game(page):
+    page.wait("return [...document.querySelectorAll('.tk-button')].filter(b => !b.disabled)"
+              ".length === 33;", 3, "a new game")
+
+
+def expect_guessed(page, letter):
+    page.wait("return ![...document.querySelectorAll('.tk-button')].some(b => !b.disabled && "
+              "b.textContent.toLowerCase() === %r);" % letter, 3, "the letter %s pressed" % letter)
+
+
+def load(page, server):
+    page.open(server.url)
+    page.wait_state("ready", timeout=20)
+    page.js("return document.fonts.ready.then(() => true);")
+
+
+def keys(page, server):
+    """Every key works after every mouse action; windows that open take the keys."""
+    load(page, server)
+    # At once, before any click.
+    page.wait("return document.querySelector('.tk-form').contains(document.activeElement);", 3,
+              "the focus in the main window")
+    f2(page)
+    expect_new_game(page)
+    main = form(page, MAIN)
+    # After a click on a letter (it turns disabled under the mouse), on a disabled letter, on
+    # the client area and on the title bar: letters and F2 still work.
+    for target in ("letter", "disabled letter", "client area", "title bar", "menu bar",
+                   "desktop"):
+        if target == "letter":
+            click(page, main + " .tk-button", "С")
+            expect_guessed(page, "с")
+        elif target == "disabled letter":
+            click(page, main + " .tk-button", "С")
+        elif target == "client area":
+            left, top = rect(page, main + " .tk-client")[:2]
+            page.click(left + 20, top + 430)
+        elif target == "title bar":
+            left, top, width, _ = rect(page, main + " .tk-caption")
+            page.click(left + width / 2, top + 10)
+        elif target == "menu bar":
+            left, top, width, _ = rect(page, main + " .tk-menubar")
+            page.click(left + width - 10, top + 10)
+        else:  # the page around the windows
+            page.click(10, page.js("return window.innerHeight;") - 10)
+        page.wait("const e = document.activeElement; return document.querySelector(%r).contains(e)"
+                  " && !e.disabled;" % main, 3,
+                  "the focus in the main window after a click on the " + target)
+        type_letter(page, "о")
+        expect_guessed(page, "о")
+        f2(page)
+        expect_new_game(page)
+    # After a menu item: the game it starts takes typed letters.
+    click(page, main + " .tk-baritem", "Игра")
+    click(page, main + " .tk-item", "Новая игра")
+    expect_new_game(page)
+    type_letter(page, "е")
+    expect_guessed(page, "е")
+    # About takes the focus when it opens; Escape closes it and the main window has the keys.
+    click(page, main + " .tk-baritem", "Справка")
+    click(page, main + " .tk-item", "О Программе")
+    page.wait("return document.querySelector(%r).contains(document.activeElement);"
+              % form(page, ABOUT), 3, "the focus in About")
+    press(page, "Escape", "Escape", 27)
+    page.wait("return document.querySelector(%r).hidden;" % form(page, ABOUT), 3, "About closed")
+    assert focus_in(page, MAIN)
+    type_letter(page, "а")
+    expect_guessed(page, "а")
+    # The menu bar: F10 opens its first menu; Left and Right go along the bar, open or closed;
+    # Up and Down inside a menu; Enter chooses; Escape closes.
+    press(page, "F10", "F10", 121)
+    assert active_text(page) == "Новая игра", active_text(page)
+    press(page, "ArrowRight", "ArrowRight", 39)
+    assert active_text(page) == "Новичок", active_text(page)
+    press(page, "ArrowDown", "ArrowDown", 40)
+    assert active_text(page) == "Любитель", active_text(page)
+    press(page, "ArrowUp", "ArrowUp", 38)
+    press(page, "ArrowUp", "ArrowUp", 38)
+    assert active_text(page) == "Профессионал", active_text(page)
+    press(page, "ArrowRight", "ArrowRight", 39)
+    assert active_text(page) == "О Программе", active_text(page)
+    press(page, "ArrowRight", "ArrowRight", 39)
+    assert active_text(page) == "Выход", active_text(page)  # an entry without a drop-down
+    press(page, "ArrowRight", "ArrowRight", 39)
+    assert active_text(page) == "Новая игра", active_text(page)  # round to the first
+    press(page, "ArrowLeft", "ArrowLeft", 37)
+    press(page, "ArrowLeft", "ArrowLeft", 37)
+    press(page, "ArrowDown", "ArrowDown", 40)
+    assert active_text(page) == "Правила", active_text(page)
+    press(page, "Enter", "Enter", 13, text="\r")
+    page.wait("return !document.querySelector(%r).hidden;" % form(page, RULES), 3, "Rules open")
+    assert focus_in(page, RULES)
+    press(page, "Escape", "Escape", 27)
+    page.wait("return document.querySelector(%r).hidden;" % form(page, RULES), 3, "Rules closed")
+    assert focus_in(page, MAIN)
+    # Alt alone opens the bar too; Escape twice leaves it, and the keys go to the game again.
+    press(page, "Alt", "AltLeft", 18)
+    assert active_text(page) == "Новая игра", active_text(page)
+    press(page, "Escape", "Escape", 27)
+    assert active_text(page) == "Игра", active_text(page)
+    press(page, "Escape", "Escape", 27)
+    assert page.js("return [...document.querySelectorAll('.tk-menu')].every(m => m.hidden);")
+    assert focus_in(page, MAIN)
+    type_letter(page, "и")
+    expect_guessed(page, "и")
+    # Ctrl with the key of "Т" on a Russian layout is Ctrl+N: a new game.
+    press(page, "т", "KeyN", 78, modifiers=2)
+    expect_new_game(page)
+    assert page.console_errors() == [], page.console_errors()
+
+
+# Phone portrait, landscape, a 200 % zoom of an 800 x 700 window, and a phone after load.
+SCREENS = [("portrait-360x640", 360, 640, 2, True), ("portrait-375x667", 375, 667, 2, True),
+           ("landscape-640x360", 640, 360, 2, True), ("zoom-200", 400, 350, 2, False)]
+
+
+def inside(page):
+    """Whether the main window's frame is wholly in the viewport."""
+    left, top, width, height = rect(page, form(page, MAIN))
+    w, h = page.js("return [window.innerWidth, window.innerHeight];")
+    return left >= 0 and top >= 0 and left + width <= w + 0.5 and top + height <= h + 0.5, \
+        (left, top, width, height, w, h)
+
+
+def screens(page, server):
+    """The main window fits every screen whole, loaded there or resized after load."""
+    for name, width, height, ratio, mobile in SCREENS:
+        browser.screen(page, width, height, ratio, mobile)
+        load(page, server)
+        fits, where = inside(page)
+        assert fits, (name, where)
+        page.driver.save_screenshot(os.path.join(OUT, name + ".png"))
+    browser.screen(page, 800, 700)
+    load(page, server)
+    browser.screen(page, 375, 667, 2, True)
+    page.wait("return document.querySelector('.tk-form').getBoundingClientRect().right <= 375;", 3)
+    fits, where = inside(page)
+    assert fits, ("resized after load", where)
+    # Dragged past the screen's corner, the window stops at its edges.
+    left, top, width, _ = rect(page, form(page, MAIN) + " .tk-caption")
+    page.drag(left + width / 2, top + 8, 370, 660)
+    fits, where = inside(page)
+    assert fits, ("dragged", where)
+    # Nothing is scaled up where the window fits.
+    browser.screen(page, 800, 700)
+    page.wait("return document.getElementById('desktop').style.transform === '';", 3)
+    assert rect(page, form(page, MAIN) + " .tk-client")[2:] == [380, 443]
+    assert page.console_errors() == [], page.console_errors()
+
+
+def touch(page, server):
+    """A whole game by touch at a phone's size."""
+    browser.screen(page, 360, 640, 2, True)
+    page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+    load(page, server)
+    main = form(page, MAIN)
+    browser.tap(page, *centre(rect(page, main + " .tk-baritem", "Игра")))
+    browser.tap(page, *centre(rect(page, main + " .tk-item", "Новая игра")))
+    expect_new_game(page)
+    result = "return (l => l && !l.hidden ? l.textContent : null)([...document.querySelectorAll(" \
+             "'.tk-label')].find(l => l.style.left === '61px'));"
+    for letter in ALPHABET:
+        if page.js(result):
+            break
+        if letter in enabled(page):
+            browser.tap(page, *centre(rect(page, main + " .tk-button", letter.upper())))
+            expect_guessed(page, letter)
+    assert page.js(result) in ("Вы выиграли", "Вы проиграли"), page.js(result)
+    assert enabled(page) == []
+    page.driver.save_screenshot(os.path.join(OUT, "touch-game.png"))
+    assert page.console_errors() == [], page.console_errors()
+
+
+def visit(page, server):
+    """The first visit's bytes; then, after going offline, a reload plays from the cache."""
+    load(page, server)
+    time.sleep(1)  # the icons the page asks for after it is ready
+    sizes = page.js("return [performance.getEntriesByType('navigation')[0].transferSize]"
+                    ".concat(performance.getEntriesByType('resource').map(r => r.transferSize));")
+    names = page.js("return performance.getEntriesByType('resource').map(r => r.name);")
+    print("first visit: %d bytes in %d files: %s" % (sum(sizes), len(sizes),
+                                                     ", ".join(n.rsplit("/", 1)[1] for n in names)))
+    assert sum(sizes) <= FIRST_VISIT_LIMIT, sizes
+    assert all(not n.endswith((".ttf", ".otf")) for n in names), names
+    # Installable, with the manifest's facts.
+    errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+    assert errors.get("installabilityErrors") == [], errors
+    page.wait("return navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller"
+              " || true);", 10, "the service worker")
+    version = re.search(r'project\(\w+ VERSION (\S+)', open(os.path.join(ROOT, "CMakeLists.txt")).read()).group(1)
+    caches = page.js("return caches.keys();")
+    assert len(caches) == 1 and caches[0].startswith("bukvareya-" + version + "-"), caches
+    # Offline: the page comes from the worker's cache and plays.
+    page.driver.execute_cdp_cmd("Network.enable", {})
+    page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    page.driver.refresh()
+    page.wait_state("ready", timeout=20)
+    f2(page)
+    expect_new_game(page)
+    type_letter(page, "о")
+    expect_guessed(page, "о")
+    page.driver.save_screenshot(os.path.join(OUT, "offline-after-reload.png"))
+    page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+
+def update(page, server):
+    """A new version's worker replaces the old cache with its own."""
+    load(page, server)
+    page.wait("return navigator.serviceWorker.ready.then(() => true);", 10, "the service worker")
+    first = page.wait("return caches.keys().then(k => k.length === 1 && k);", 10)
+    worker = os.path.join(SITE, "sw.js")
+    text = open(worker).read()
+    open(worker, "w").write(re.sub(r'const CACHE = "([^"]*)"', r'const CACHE = "\1-new"', text))
+    page.js("return navigator.serviceWorker.getRegistration().then(r => r.update());")
+    page.wait("return caches.keys().then(k => k.length === 1 && k[0].endsWith('-new'));", 10,
+              "the new cache alone, after %s" % first)
+
+
+def ratio(page, server):
+    """At a pixel ratio of 2 the canvas has twice the pixels, each of the surface's pixels a
+    whole 2 x 2 block: no soft edge on the figure's strokes. A ratio changed after load too."""
+    load(page, server)
+    browser.screen(page, 800, 700, 2)
+    main = form(page, MAIN)
+    f2(page)
+    expect_new_game(page)
+    # Misses draw the figure: letters pressed until its first stages are there.
+    for letter in "ъыьщэюжфцчшх":
+        if letter in enabled(page):
+            click(page, main + " .tk-button", letter.upper())
+            expect_guessed(page, letter)
+    size = page.js("const c = document.querySelector(arguments[0] + ' .tk-canvas');"
+                   "return [c.width, c.height, c.getBoundingClientRect().width];", main)
+    assert size == [760, 886, 380], size
+    # Only the surface's own colours, in whole blocks, on the figure's area.
+    odd = page.js("""
+        const c = document.querySelector(arguments[0] + ' .tk-canvas');
+        const data = c.getContext('2d').getImageData(160, 440, 400, 440).data;
+        let soft = 0, ink = 0;
+        for (let y = 0; y < 440; y += 2)
+            for (let x = 0; x < 400; x += 2) {
+                const at = (y * 400 + x) * 4;
+                const same = [4, 1600, 1604].every(o => [0, 1, 2].every(i => data[at + i] ===
+                                                                             data[at + o + i]));
+                const black = data[at] + data[at + 1] + data[at + 2] === 0;
+                const sky = data[at] === 166 && data[at + 1] === 202 && data[at + 2] === 240;
+                if (black) ++ink;
+                if (!same || !(black || sky)) ++soft;
+            }
+        return [soft, ink];""", main)
+    assert odd[0] == 0 and odd[1] > 100, odd
+    # And on the screen, at the device's pixels: the strokes' edges are black or sky.
+    left, top = rect(page, main + " .tk-canvas")[:2]
+    # (The main window is a little transparent: its two colours are blended with the page's.)
+    rows = browser.pixels(page, left + 80, top + 220, 200, 220)
+    colours = {}
+    for row in rows:
+        for p in row:
+            colours[tuple(p)] = colours.get(tuple(p), 0) + 1
+    assert len(colours) == 2 and min(colours.values()) > 100, colours
+    page.driver.save_screenshot(os.path.join(OUT, "ratio-2.png"))
+    # (As a zoom does, which changes the viewport's size too: headless Chromium tells a page of
+    # a new ratio alone by no event.)
+    browser.screen(page, 800, 699, 3)
+    page.wait("return document.querySelector('.tk-canvas').width === 1140;", 3, "the canvas at 3")
+
+
+def ax_nodes(page):
+    page.driver.execute_cdp_cmd("Accessibility.enable", {})
+    nodes = page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    out = []
+    by_id = {n["nodeId"]: n for n in nodes}
+    for n in nodes:
+        props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+        # The live region a node is in, if any: its own or its nearest ancestor's.
+        up = n
+        while up and not any(p["name"] == "live" for p in up.get("properties", [])):
+            up = by_id.get(up.get("parentId"))
+        if up:
+            props["in-live"] = [p["value"]["value"] for p in up["properties"] if p["name"] == "live"][0]
+            props["in-role"] = up.get("role", {}).get("value")
+        out.append((n.get("role", {}).get("value"), n.get("name", {}).get("value", ""), props))
+    return out
+
+
+def access(page, server):
+    """After a loss, the result is a live region; the counter and the figure are named."""
+    load(page, server)
+    main = form(page, MAIN)
+    f2(page)
+    expect_new_game(page)
+    shown = page.js("return document.querySelector(arguments[0] + ' .tk-static').textContent;", main)
+    words = LEVEL1
+    fits = [w for w in words if len(w) == len(shown) and all(s in ("*", c) for s, c in zip(shown, w))]
+    misses = [c for c in ALPHABET if not any(c in w for w in fits)]
+    for n, letter in enumerate(misses[:8], 1):
+        click(page, main + " .tk-button", letter.upper())
+        expect_guessed(page, letter)
+        if n == 1:
+            named = [(r, name) for r, name, _ in ax_nodes(page) if name == "Ошибок: 1 из 8"]
+            assert named == [("image", "Ошибок: 1 из 8")], named
+    nodes = ax_nodes(page)
+    result = [(p.get("in-role"), p.get("in-live")) for r, name, p in nodes if name == "Вы проиграли"]
+    assert ("status", "polite") in result, [n for n in nodes if n[0] == "status"]
+    counter = [(r, p.get("live")) for r, name, p in nodes if name.startswith("Время: ")]
+    assert counter and counter[0][0] == "status" and counter[0][1] in (None, "off"), counter
+    figure = [r for r, name, _ in nodes if name == "Ошибок: 8 из 8"]
+    assert figure == ["image"], figure
+    word = [(p.get("in-role"), p.get("in-live")) for r, name, p in nodes if name in words]
+    assert ("status", "polite") in word, [n for n in nodes if n[0] == "status"]
+
+
+def word_line(page, server):
+    """The word line's text at the top of its box, where the Linux build draws it."""
+    load(page, server)
+    main = form(page, MAIN)
+    f2(page)
+    expect_new_game(page)
+    box = rect(page, main + " .tk-static")
+    for text, want in (("*******", "top"), ("*а*а*а*", "bottom")):
+        page.js("document.querySelector(arguments[0] + ' .tk-static').textContent = arguments[1];",
+                main, text)
+        rows = browser.pixels(page, box[0], box[1], box[2], box[3])
+        inked = [y for y, row in enumerate(rows) if any(sum(p) < 300 for p in row)]
+        edge = inked[0] if want == "top" else inked[-1]
+        expected = STAR_TOP if want == "top" else BASELINE
+        assert abs(edge - expected) <= 1, (text, want, edge, expected)
+
+
+def cut(page, server):
+    """Each font the page ships, cut to WOFF2, keeps every character of the windows' texts
+    (their string literals in ui/, the alphabet in both cases, ASCII) that its Debian file has;
+    no whole TTF or OTF is shipped."""
+    from fontTools.ttLib import TTFont
+    texts = "".join(open(os.path.join(ROOT, "ui", name), encoding="utf-8").read()
+                    for name in os.listdir(os.path.join(ROOT, "ui")) if name.endswith(".cpp"))
+    wanted = set("".join(re.findall(r'"((?:[^"\\]|\\.)*)"', texts))) | set(ALPHABET) | \
+        set(ALPHABET.upper()) | {chr(c) for c in range(0x20, 0x7f)}
+    fonts = os.path.join(SITE, "fonts")
+    css = open(os.path.join(fonts, "fonts.css")).read()
+    shipped = sorted(set(re.findall(r"url\(([^)]+)\)", css)))
+    assert shipped and all(name.endswith(".woff2") for name in shipped), shipped
+    assert not [n for n in os.listdir(fonts) if n.endswith((".ttf", ".otf"))]
+    for name in shipped:
+        original = [os.path.join(d, f) for d, _, files in os.walk("/usr/share/fonts") for f in files
+                    if os.path.splitext(f)[0] == os.path.splitext(name)[0]]
+        assert original, name
+        had = set(map(chr, TTFont(original[0]).getBestCmap()))
+        kept = set(map(chr, TTFont(os.path.join(fonts, name)).getBestCmap()))
+        lost = sorted((wanted & had) - kept)
+        assert not lost, (name, lost)
+        assert os.path.getsize(os.path.join(fonts, name)) < os.path.getsize(original[0]) / 3, name
+    del page, server
+
+
+ROOT = OUT = SITE = None
+
+
+def main():
+    global ROOT, OUT, SITE
+    test, ROOT, build_dir, OUT = sys.argv[1:5]
+    if test == "cut":  # no browser needed
+        SITE = browser.site(build_dir)
+        cut(None, None)
+        print("PASS")
+    elif test == "update":  # it changes the site: on a copy of its own
+        SITE = browser.page_copy(build_dir)
+        try:
+            browser.run(update, SITE, OUT)
+        finally:
+            shutil.rmtree(os.path.dirname(SITE))
+    else:
+        SITE = browser.site(build_dir)
+        browser.run(globals()[{"word": "word_line"}.get(test, test)], SITE, OUT)
+
+
+if __name__ == "__main__":
+    main()
