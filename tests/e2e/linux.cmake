@@ -42,3 +42,8 @@ add_test(NAME EndToEnd.SmallScreens
 add_test(NAME EndToEnd.RulesSizeWithoutAWindowManager
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/rules-size.sh ${E2E_SCREENS}-rules-size ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.RulesSizeWithoutAWindowManager PROPERTIES TIMEOUT 60)
+# Menu items named by their caption, their shortcut as the key binding; the word line named
+# by the whole word after each of twenty quick losses.
+add_test(NAME EndToEnd.AccessibleNames
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh ${E2E_SCREENS}-names names.py ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.AccessibleNames PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)

@@ -1,6 +1,8 @@
-// The native calls a backend provides, and the calls it makes back. Private to toolkit/:
-// each backend folder (qt/, win32/, web/) implements exactly what is declared here, and the
-// platform-free half in toolkit/*.cpp holds every rule about what to call when.
+// Between the platform-free half and a backend. Private to toolkit/. Each backend folder
+// (qt/, win32/, web/) defines the functions and peer classes declared here, the Make*
+// factories in its Factory.cpp; the platform-free half (toolkit/*.cpp) defines Events, the
+// calls a backend makes back, and holds every rule about what to call when. The structs
+// (TTextMetrics, TMenuEntry, TKeyPress) are the values passed between the two.
 #pragma once
 
 #ifndef TK_TOOLKIT_BUILD
@@ -177,7 +179,7 @@ struct TKeyPress {
 };
 
 struct Events {
-    // The close box: true when the window must really go.
+    // The user asked to close the window (its close box); the form decides what goes.
     static void CloseRequested(TForm& form);
     // The user resized the window; the client area is now this size.
     static void Resized(TForm& form, int clientWidth, int clientHeight);

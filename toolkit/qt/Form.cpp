@@ -246,8 +246,4 @@ void TFormWindow::CheckFrame() {
 
 } // namespace QtBackend
 
-std::unique_ptr<Native::TFormPeer> Native::MakeFormPeer(TForm& form) {
-    return std::make_unique<QtBackend::TFormWindow>(form);
-}
-
 } // namespace Tk

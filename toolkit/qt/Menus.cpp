@@ -18,7 +18,8 @@ namespace {
 class TMenuBarStyle : public QProxyStyle {
   public:
     static constexpr int Gap = 4;
-    static constexpr int IconSize = 16;
+    // The size the menu's pictures were made at.
+    static QSize IconSize(const QIcon& icon) { return icon.availableSizes().value(0); }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
@@ -26,7 +27,8 @@ class TMenuBarStyle : public QProxyStyle {
         if (type != CT_MenuBarItem || !item || item->icon.isNull())
             return QProxyStyle::sizeFromContents(type, option, size, widget);
         const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-        const QSize both(IconSize + Gap + text.width(), std::max(IconSize, text.height()));
+        const QSize icon = IconSize(item->icon);
+        const QSize both(icon.width() + Gap + text.width(), std::max(icon.height(), text.height()));
         return QProxyStyle::sizeFromContents(type, option, both, widget);
     }
 
@@ -42,13 +44,13 @@ class TMenuBarStyle : public QProxyStyle {
         painter->fillRect(item->rect,
                           item->palette.brush(lit ? QPalette::Highlight : QPalette::Window));
         const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-        const int iconWidth = item->icon.isNull() ? 0 : IconSize + Gap;
+        const QSize icon = IconSize(item->icon);
+        const int iconWidth = item->icon.isNull() ? 0 : icon.width() + Gap;
         const QRect area = item->rect;
         const int left = area.left() + (area.width() - iconWidth - text.width()) / 2;
         if (!item->icon.isNull())
-            painter->drawPixmap(
-                left, area.top() + (area.height() - IconSize) / 2,
-                item->icon.pixmap(IconSize, enabled ? QIcon::Normal : QIcon::Disabled));
+            painter->drawPixmap(left, area.top() + (area.height() - icon.height()) / 2,
+                                item->icon.pixmap(icon, enabled ? QIcon::Normal : QIcon::Disabled));
         const QRect textRect(left + iconWidth, area.top(), text.width(), area.height());
         drawItemText(painter, textRect, Qt::AlignVCenter | Qt::TextShowMnemonic, item->palette,
                      enabled, item->text, lit ? QPalette::HighlightedText : QPalette::ButtonText);
@@ -64,12 +66,14 @@ QIcon IconOf(const Native::TMenuEntry& entry) {
     return entry.Icon ? QIcon(QPixmap::fromImage(Image(*entry.Icon))) : QIcon();
 }
 
-// Qt shows the part after a tab as the item's shortcut; the form itself handles the key.
-QString CaptionOf(const Native::TMenuEntry& entry) {
-    QString caption = Text(entry.Caption);
-    if (!entry.Shortcut.empty())
-        caption += '\t' + Text(entry.Shortcut);
-    return caption;
+// An item named by its caption alone; its shortcut is shown beside it and told to screen
+// readers as its key binding. The form itself handles the key: the action's own shortcut acts
+// only inside its open menu, never beside the form's.
+void SetShortcut(QAction& action, const Native::TMenuEntry& entry) {
+    if (entry.Shortcut.empty())
+        return;
+    action.setShortcut(QKeySequence(Text(entry.Shortcut)));
+    action.setShortcutContext(Qt::WidgetShortcut);
 }
 
 // A bar that never moves entries into an overflow menu: where its entries do not fit its
@@ -120,7 +124,8 @@ QMenuBar* MakeMenuBar(TForm& form, const std::vector<Native::TMenuEntry>& entrie
             action = bar->addAction(Text(entry.Caption));
             action->setIcon(IconOf(entry));
         } else if (drop) {
-            action = drop->addAction(IconOf(entry), CaptionOf(entry));
+            action = drop->addAction(IconOf(entry), Text(entry.Caption));
+            SetShortcut(*action, entry);
         }
         if (action)
             QObject::connect(action, &QAction::triggered, bar, [&form, command = entry.Command] {

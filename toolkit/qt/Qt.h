@@ -1,4 +1,17 @@
-// Conversions between the toolkit's values and Qt's. Private to toolkit/qt.
+// The Qt backend: the library's native calls made on Qt 6 Widgets. Private to toolkit/qt.
+// This header holds the conversions between the toolkit's values and Qt's.
+//
+// What it implements: the application (start-up checks and Qt's own options, event loop,
+// timers, a lost display told in one line) in Application; forms as main windows whose
+// central widget shows the form's surface in Form; the peer base in Control; buttons, labels,
+// static text, the read-only text box and the picture in StdCtrls; the menu bar and its
+// drop-downs in Menus; font stand-ins and text metrics in Fonts; keys by name, character and
+// place in Keys; roles for the widgets that paint their own content in Accessibility.
+//
+// What it leaves as a no-op, and why:
+// - SetTitle: Linux desktops show no program title apart from the windows' own captions.
+// - The peer base's SetText and SetAlignment, and SelectAll: only the controls that show a
+//   text, align it or select it (StdCtrls) do anything with them.
 #pragma once
 
 #include "native/Native.h"

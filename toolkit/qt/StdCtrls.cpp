@@ -1,8 +1,6 @@
-// Push buttons, static text and the rich-text box on Qt's own widgets.
-#include "toolkit/StdCtrls.h"
+// Push buttons, labels, static text, the rich-text box and the picture on Qt's widgets.
+#include "StdCtrls.h"
 #include "Accessibility.h"
-#include "Control.h"
-#include "toolkit/ExtCtrls.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,11 +10,9 @@
 #include <QStyleOptionButton>
 #include <QTextEdit>
 
-namespace Tk {
+namespace Tk::QtBackend {
 
 namespace {
-
-using QtBackend::Text;
 
 // Buttons as the system draws them, with a focus ring that stands out: a solid two-pixel
 // frame in the highlight colour instead of the style's faint one.
@@ -40,106 +36,109 @@ QStyle* ButtonStyle() {
     return style;
 }
 
-class TButtonPeer : public QtBackend::TWidgetPeer {
+class TLabelWidget : public QWidget {
   public:
-    TButtonPeer(TButton& button, QWidget* parent) : TWidgetPeer(new QPushButton(parent)) {
-        auto* widget = static_cast<QPushButton*>(FWidget);
-        widget->setStyle(ButtonStyle());
-        widget->setFocusPolicy(Qt::StrongFocus);
-        widget->setAutoDefault(true); // Enter presses the focused button as Space does
-        QObject::connect(widget, &QPushButton::clicked,
-                         [&button] { Native::Events::Clicked(button); });
+    TLabelWidget(const TLabel& label, QWidget* parent) : QWidget(parent), FLabel(label) {
+        setFocusPolicy(Qt::NoFocus);
+        SetRole(*this, TRole::Label);
     }
-    void SetText(const std::string& caption) override {
-        static_cast<QPushButton*>(FWidget)->setText(Text(caption));
-    }
-};
 
-class TStaticTextPeer : public QtBackend::TWidgetPeer {
-  public:
-    explicit TStaticTextPeer(QWidget* parent) : TWidgetPeer(new QLabel(parent)) {
-        auto* label = static_cast<QLabel*>(FWidget);
-        label->setFocusPolicy(Qt::NoFocus);
-        label->setTextFormat(Qt::PlainText);
-    }
-    void SetText(const std::string& caption) override {
-        static_cast<QLabel*>(FWidget)->setText(Text(caption));
-    }
-    void SetAlignment(TAlignment alignment) override {
-        const Qt::Alignment horizontal = alignment == TAlignment::Center         ? Qt::AlignHCenter
-                                         : alignment == TAlignment::RightJustify ? Qt::AlignRight
-                                                                                 : Qt::AlignLeft;
-        static_cast<QLabel*>(FWidget)->setAlignment(horizontal | Qt::AlignTop);
-    }
-};
-
-class TRichEditPeer : public QtBackend::TWidgetPeer {
-  public:
-    TRichEditPeer(TRichEdit& edit, QWidget* parent)
-        : TWidgetPeer(new QTextEdit(parent)), FEdit(edit) {
-        FTextBox = true;
-        QTextEdit* box = Box();
-        box->setAcceptRichText(false);
-        box->setLineWrapMode(QTextEdit::NoWrap);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->document()->setDocumentMargin(1);
-        QObject::connect(box, &QTextEdit::textChanged, [this] {
-            Native::Events::TextEdited(FEdit, QtBackend::Utf8(Box()->toPlainText()));
-        });
-    }
-    void Refresh() override {
-        QTextEdit* box = Box();
-        box->setReadOnly(FEdit.ReadOnly());
-        box->setTextInteractionFlags(FEdit.ReadOnly() ? Qt::NoTextInteraction
-                                                      : Qt::TextEditorInteraction);
-        box->setFocusPolicy(FEdit.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
-    }
-    void SetText(const std::string& text) override { Box()->setPlainText(Text(text)); }
-    void SetColor(TColor color) override {
-        TWidgetPeer::SetColor(color);
-        QPalette palette = Box()->viewport()->palette();
-        palette.setColor(QPalette::Base, QtBackend::Colour(color));
-        palette.setColor(QPalette::Window, QtBackend::Colour(color));
-        Box()->viewport()->setPalette(palette);
-        Box()->viewport()->setAutoFillBackground(true);
-    }
-    int SelectAll() override {
-        QtBackend::SendKey(Box(), Qt::Key_A, Qt::ControlModifier, "a", false);
-        return int(Box()->textCursor().selectedText().size());
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (!FLabel.Transparent())
+            painter.fillRect(rect(), Colour(FLabel.Color()));
+        painter.setFont(font());
+        painter.setPen(Colour(FLabel.Font().Color));
+        const TLabel::TTextOrigin origin = FLabel.TextOrigin();
+        painter.drawText(origin.X, origin.Baseline, Text(FLabel.Caption()));
     }
 
   private:
-    QTextEdit* Box() const { return static_cast<QTextEdit*>(FWidget); }
-    TRichEdit& FEdit;
-};
-
-// A see-through widget over the canvas, there only to be read.
-class TPaintBoxPeer : public QtBackend::TWidgetPeer {
-  public:
-    explicit TPaintBoxPeer(QWidget* parent) : TWidgetPeer(new QWidget(parent)) {
-        FWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
-        FWidget->setFocusPolicy(Qt::NoFocus);
-        QtBackend::SetRole(*FWidget, QtBackend::TRole::Picture);
-    }
+    const TLabel& FLabel;
 };
 
 } // namespace
 
-std::unique_ptr<Native::TControlPeer> Native::MakePaintBoxPeer(TPaintBox&, TFormPeer& form) {
-    return std::make_unique<TPaintBoxPeer>(QtBackend::ClientOf(form));
+TButtonPeer::TButtonPeer(TButton& button, QWidget* parent) : TWidgetPeer(new QPushButton(parent)) {
+    auto* widget = static_cast<QPushButton*>(FWidget);
+    widget->setStyle(ButtonStyle());
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widget->setAutoDefault(true); // drawn as before; Enter and Space reach the form first
+    QObject::connect(widget, &QPushButton::clicked, [&button] { Native::Events::Clicked(button); });
 }
 
-std::unique_ptr<Native::TControlPeer> Native::MakeButtonPeer(TButton& button, TFormPeer& form) {
-    return std::make_unique<TButtonPeer>(button, QtBackend::ClientOf(form));
+void TButtonPeer::SetText(const std::string& caption) {
+    static_cast<QPushButton*>(FWidget)->setText(Text(caption));
 }
 
-std::unique_ptr<Native::TControlPeer> Native::MakeStaticTextPeer(TStaticText&, TFormPeer& form) {
-    return std::make_unique<TStaticTextPeer>(QtBackend::ClientOf(form));
+TLabelPeer::TLabelPeer(const TLabel& label, QWidget* parent)
+    : TWidgetPeer(new TLabelWidget(label, parent)) {}
+
+TStaticTextPeer::TStaticTextPeer(QWidget* parent) : TWidgetPeer(new QLabel(parent)) {
+    auto* label = static_cast<QLabel*>(FWidget);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setTextFormat(Qt::PlainText);
 }
 
-std::unique_ptr<Native::TControlPeer> Native::MakeRichEditPeer(TRichEdit& edit, TFormPeer& form) {
-    return std::make_unique<TRichEditPeer>(edit, QtBackend::ClientOf(form));
+void TStaticTextPeer::SetText(const std::string& caption) {
+    static_cast<QLabel*>(FWidget)->setText(Text(caption));
 }
 
-} // namespace Tk
+void TStaticTextPeer::SetAlignment(TAlignment alignment) {
+    const Qt::Alignment horizontal = alignment == TAlignment::Center         ? Qt::AlignHCenter
+                                     : alignment == TAlignment::RightJustify ? Qt::AlignRight
+                                                                             : Qt::AlignLeft;
+    static_cast<QLabel*>(FWidget)->setAlignment(horizontal | Qt::AlignTop);
+}
+
+TRichEditPeer::TRichEditPeer(TRichEdit& edit, QWidget* parent)
+    : TWidgetPeer(new QTextEdit(parent)), FEdit(edit) {
+    FTextBox = true;
+    QTextEdit* box = Box();
+    box->setAcceptRichText(false);
+    box->setLineWrapMode(QTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->document()->setDocumentMargin(1);
+    QObject::connect(box, &QTextEdit::textChanged,
+                     [this] { Native::Events::TextEdited(FEdit, Utf8(Box()->toPlainText())); });
+}
+
+QTextEdit* TRichEditPeer::Box() const {
+    return static_cast<QTextEdit*>(FWidget);
+}
+
+void TRichEditPeer::Refresh() {
+    QTextEdit* box = Box();
+    box->setReadOnly(FEdit.ReadOnly());
+    box->setTextInteractionFlags(FEdit.ReadOnly() ? Qt::NoTextInteraction
+                                                  : Qt::TextEditorInteraction);
+    box->setFocusPolicy(FEdit.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TRichEditPeer::SetText(const std::string& text) {
+    Box()->setPlainText(Text(text));
+}
+
+void TRichEditPeer::SetColor(TColor color) {
+    TWidgetPeer::SetColor(color);
+    QPalette palette = Box()->viewport()->palette();
+    palette.setColor(QPalette::Base, Colour(color));
+    palette.setColor(QPalette::Window, Colour(color));
+    Box()->viewport()->setPalette(palette);
+    Box()->viewport()->setAutoFillBackground(true);
+}
+
+int TRichEditPeer::SelectAll() {
+    SendKey(Box(), Qt::Key_A, Qt::ControlModifier, "a", false);
+    return int(Box()->textCursor().selectedText().size());
+}
+
+TPaintBoxPeer::TPaintBoxPeer(QWidget* parent) : TWidgetPeer(new QWidget(parent)) {
+    FWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FWidget->setFocusPolicy(Qt::NoFocus);
+    SetRole(*FWidget, TRole::Picture);
+}
+
+} // namespace Tk::QtBackend

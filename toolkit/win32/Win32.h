@@ -1,4 +1,21 @@
-// What the Win32 backend's files share. Private to toolkit/win32.
+// The Win32 backend: the library's native calls made on USER32 and GDI32. Private to
+// toolkit/win32. This header holds what its files share.
+//
+// What it implements: the application window, message loop, timers, the command line as
+// wide strings and message boxes where there is no console, in Application; forms as
+// top-level windows owned by the application window, scaled by the screen's density, in
+// Form; the peer base (child windows) in Control; buttons, static text, the read-only text
+// box, and labels and the picture painted over the form's surface in StdCtrls and Label; the
+// owner-drawn menu bar in Menus; faces with the letters asked for and text metrics in Fonts;
+// keys by name, character and place in Keys; text, brushes, icons and window classes in
+// Win32.cpp. Screen readers read a window's text: the peers set it to the accessible name.
+//
+// What it leaves as a no-op, and why:
+// - PlatformOptions: Windows programs take no options of the platform's.
+// - The peer base's SetColor and SetAlignment: only the painted controls use colour and
+//   alignment, and they read them from their control when they paint.
+// - SetAccessibleName on buttons: a button's window text is its caption, which is its name.
+// - SelectAll: only a text box that takes typed text selects, and the program has none.
 #pragma once
 
 #include "native/Native.h"

@@ -1,0 +1,28 @@
+// Every native window of the Qt backend, made here.
+#include "Form.h"
+#include "StdCtrls.h"
+
+namespace Tk::Native {
+
+using namespace QtBackend;
+
+std::unique_ptr<Native::TFormPeer> MakeFormPeer(TForm& form) {
+    return std::make_unique<TFormWindow>(form);
+}
+std::unique_ptr<TControlPeer> MakeButtonPeer(TButton& button, TFormPeer& form) {
+    return std::make_unique<TButtonPeer>(button, ClientOf(form));
+}
+std::unique_ptr<TControlPeer> MakeLabelPeer(TLabel& label, TFormPeer& form) {
+    return std::make_unique<TLabelPeer>(label, ClientOf(form));
+}
+std::unique_ptr<TControlPeer> MakeStaticTextPeer(TStaticText&, TFormPeer& form) {
+    return std::make_unique<TStaticTextPeer>(ClientOf(form));
+}
+std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form) {
+    return std::make_unique<TRichEditPeer>(edit, ClientOf(form));
+}
+std::unique_ptr<TControlPeer> MakePaintBoxPeer(TPaintBox&, TFormPeer& form) {
+    return std::make_unique<TPaintBoxPeer>(ClientOf(form));
+}
+
+} // namespace Tk::Native
