@@ -1,9 +1,16 @@
-"""Serves the game's staged site on 127.0.0.1: its files only, never a folder's listing.
+"""Serves the game's staged site on 127.0.0.1: its files only, never a folder's listing; text
+and the program gzipped for a browser that takes it.
 Usage: serve-web.py SITE_DIR PORT (0 for any free port)"""
 
+import email.utils
 import functools
+import gzip
 import http.server
+import os
 import sys
+
+# The kinds of file sent gzipped to a browser that takes it (fonts and pictures are packed).
+PACKED = (".html", ".css", ".js", ".wasm", ".webmanifest", ".svg")
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -16,9 +23,32 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".copyright": "text/plain; charset=utf-8", "": "text/plain; charset=utf-8",
     }
 
+    packed = {}  # path: (modification time, gzipped bytes)
+
     def list_directory(self, path):
         self.send_error(404)
         return None
+
+    def do_GET(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        if not (path.endswith(PACKED) and os.path.isfile(path) and
+                "gzip" in self.headers.get("Accept-Encoding", "")):
+            return super().do_GET()
+        modified = os.path.getmtime(path)
+        if self.packed.get(path, (None,))[0] != modified:
+            with open(path, "rb") as file:
+                self.packed[path] = (modified, gzip.compress(file.read(), 9))
+        body = self.packed[path][1]
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
+        self.end_headers()
+        self.wfile.write(body)
 
     def end_headers(self):
         # Asked again each time, so that a new build (and its service worker) is seen at once.

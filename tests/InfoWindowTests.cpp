@@ -169,6 +169,24 @@ TEST_F(InfoWindows, RulesOpenWithTheFocusAndReopenAfterClosing) {
     rules->Close();
 }
 
+// Closed, each keeps its native window, so that it comes back where the user left it and
+// as large as the user made it, not made anew in the middle of the screen.
+TEST_F(InfoWindows, ClosingAboutOrRulesKeepsItsWindowForShowingAgain) {
+    for (Tk::TForm* window :
+         {static_cast<Tk::TForm*>(about.get()), static_cast<Tk::TForm*>(rules.get())}) {
+        window->Show();
+        Tk::Application().ProcessMessages();
+        const int left = window->Left(), top = window->Top();
+        window->Close();
+        EXPECT_FALSE(window->Visible());
+        EXPECT_TRUE(window->HandleAllocated()) << window->Caption();
+        window->Show();
+        EXPECT_EQ(window->Left(), left) << window->Caption();
+        EXPECT_EQ(window->Top(), top) << window->Caption();
+        window->Close();
+    }
+}
+
 TEST_F(InfoWindows, GameGoesOnWithBothWindowsOpen) {
     main->N11->Click();
     main->N12->Click();

@@ -94,6 +94,33 @@ const std::vector<TKeyPlace>& Layout() {
     return keys;
 }
 
+const std::vector<TStandIns>& Fonts() {
+    static const auto fonts = [] {
+        // Fields split at "|", names in a list at ",", each without its outer spaces.
+        const auto split = [](const std::string& text, char separator) {
+            std::vector<std::string> parts;
+            std::istringstream in(text);
+            for (std::string part; std::getline(in, part, separator);) {
+                const auto first = part.find_first_not_of(' ');
+                const auto last = part.find_last_not_of(' ');
+                parts.push_back(first == std::string::npos ? ""
+                                                           : part.substr(first, last - first + 1));
+            }
+            return parts;
+        };
+        std::vector<TStandIns> out;
+        std::istringstream in(Files::Fonts);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            const auto fields = split(line, '|');
+            out.push_back({fields.at(0), split(fields.at(1), ','), fields.at(2)});
+        }
+        return out;
+    }();
+    return fonts;
+}
+
 void DrawNext(Core::TGame& game, const std::u32string& word) {
     const int position = PositionOf(game.Level(), word);
     if (position == 0)

@@ -31,6 +31,14 @@ struct TKeyPlace {
 // Every letter's key, row by row as on the keyboard.
 const std::vector<TKeyPlace>& Layout();
 
+struct TStandIns {
+    std::string Name;                  // as a window names it
+    std::vector<std::string> Families; // the faces that stand in for it, first choice first
+    std::string Text;                  // what to draw with it
+};
+// The stand-ins for the fonts the windows name.
+const std::vector<TStandIns>& Fonts();
+
 // A game on a known word: the next game the given game starts, at its current level, draws
 // this word (its place in the golden copy) instead of a random one.
 void DrawNext(Core::TGame& game, const std::u32string& word);

@@ -36,8 +36,9 @@ void TForm::Unregister(TControl& control) {
 TFormPeer& TForm::HandleNeeded() {
     if (FPeer)
         return *FPeer;
-    FPeer = Native::MakeFormPeer(*this);
-    Rescale(FPeer->Dpi());
+    std::unique_ptr<TFormPeer> peer = Native::MakeFormPeer(*this);
+    Rescale(peer->Dpi()); // the surface at the window's scale, before anything is sent
+    FPeer = std::move(peer);
     FPeer->SetCaption(FCaption);
     FPeer->SetSizeable(FBorderStyle == TBorderStyle::Sizeable);
     FPeer->SetStayOnTop(FFormStyle == TFormStyle::StayOnTop);

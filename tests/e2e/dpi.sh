@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program at the screen densities users set (Wine's LogPixels): the client area
 # and the letters' boxes scaled by dpi/96 in pixels, the menu bar on one line, drawn at its
-# own density. Screenshots of each, and of the About window, in OUTPUT_DIR.
+# own density; and a shown window scaled anew when told of a new density (E2E_DPI_CHANGED:
+# the program that tells it). Screenshots of each, and of the Rules window, in OUTPUT_DIR.
 # Usage: dpi.sh OUTPUT_DIR wine PROGRAM
 set -uo pipefail
 HERE="$(cd "$(dirname "$0")" && pwd)"
@@ -34,6 +35,29 @@ not_sky() {
             if (first == "") first = x; last = x } END { print first, last }'
 }
 
+# check WINDOW DPI NAME: the window's client area and its letter А measured in a screenshot
+# NAME.png, against their logical sizes at DPI; sets ABOVE to the caption's and menu's height.
+check() {
+    local main="$1" dpi="$2" file="$OUT/$3.png" cx cy cw ch left right middle first last
+    window_origin "$main"
+    shot "$file"
+    # The client area: down a column and along a row inside the frame, left of the letters
+    # and below the counter.
+    read -r cy ch <<<"$(sky_run "$file" $((WX + 10)) "$WY" 1 "$WH")"
+    read -r cx cw <<<"$(sky_run "$file" "$WX" $((WY + WH - 10)) "$WW" 1)"
+    cx=$((WX + cx)) cy=$((WY + cy))
+    [ "$cw" -eq "$(scaled 380 "$dpi")" ] && [ "$ch" -eq "$(scaled 443 "$dpi")" ] ||
+        fail "$3: the client area is ${cw}x$ch"
+    # The letter А: from 46 to 66 logical pixels in the first row, 13 to 33.
+    left=$(scaled 46 "$dpi") right=$(scaled 66 "$dpi") middle=$(scaled 23 "$dpi")
+    read -r first last <<<"$(not_sky "$file" $((cx + left - 4)) $((cy + middle)) \
+        $((right - left + 8)))"
+    [ "$((first - cx))" -eq "$left" ] && [ "$((last + 1 - cx))" -eq "$right" ] ||
+        fail "$3: the letter's box spans $((first - cx))..$((last + 1 - cx)), not $left..$right"
+    ABOVE=$((cy - WY))
+    echo "$3: client ${cw}x$ch, letter box $left..$right, $ABOVE px of caption and menu"
+}
+
 top96=""
 for dpi in 96 144 192; do
     wine_on "$DISPLAY" "$dpi"
@@ -41,30 +65,19 @@ for dpi in 96 144 192; do
     APP_PID=$!
     main=$(wait_window "Игра БУКВАРЕЯ") || fail "$dpi dpi: the main window did not appear"
     sleep 1
-    window_origin "$main"
-    shot "$OUT/dpi-$dpi.png"
-    # The client area: down a column and along a row inside the frame, left of the letters
-    # and below the counter.
-    read -r cy ch <<<"$(sky_run "$OUT/dpi-$dpi.png" $((WX + 10)) "$WY" 1 "$WH")"
-    read -r cx cw <<<"$(sky_run "$OUT/dpi-$dpi.png" "$WX" $((WY + WH - 10)) "$WW" 1)"
-    cx=$((WX + cx)) cy=$((WY + cy))
-    [ "$cw" -eq "$(scaled 380 "$dpi")" ] && [ "$ch" -eq "$(scaled 443 "$dpi")" ] ||
-        fail "$dpi dpi: the client area is ${cw}x$ch"
-    # The letter А: from 46 to 66 logical pixels in the first row, 13 to 33.
-    left=$(scaled 46 "$dpi") right=$(scaled 66 "$dpi") middle=$(scaled 23 "$dpi")
-    read -r first last <<<"$(not_sky "$OUT/dpi-$dpi.png" $((cx + left - 4)) $((cy + middle)) \
-        $((right - left + 8)))"
-    [ "$((first - cx))" -eq "$left" ] && [ "$((last + 1 - cx))" -eq "$right" ] ||
-        fail "$dpi dpi: the letter's box spans $((first - cx))..$((last + 1 - cx)), not $left..$right"
+    check "$main" "$dpi" "dpi-$dpi"
     # Caption and menu bar above the client area: one line of menu, scaled with the rest.
-    above=$((cy - WY))
-    [ -n "$top96" ] || top96=$above
-    [ "$above" -le $(($(scaled "$top96" "$dpi") * 5 / 4)) ] ||
-        fail "$dpi dpi: $above pixels above the client area (at 96: $top96): the menu wraps"
-    echo "$dpi dpi: client ${cw}x$ch, letter box $left..$right, $above px of caption and menu"
-    if [ "$dpi" != 96 ]; then
+    [ -n "$top96" ] || top96=$ABOVE
+    [ "$ABOVE" -le $(($(scaled "$top96" "$dpi") * 5 / 4)) ] ||
+        fail "$dpi dpi: $ABOVE pixels above the client area (at 96: $top96): the menu wraps"
+    if [ "$dpi" = 96 ] && [ -n "${E2E_DPI_CHANGED:-}" ]; then
+        # Moved to a screen of 144 dpi while shown: the same window scaled anew.
+        wine "$E2E_DPI_CHANGED" "БУКВАРЕЯ" 144 || fail "no window told of its new density"
+        sleep 0.5
+        check "$main" 144 "dpi-96-to-144"
+    elif [ "$dpi" != 96 ]; then
         xdotool key --window "$main" F1 # the Rules window, with its text box
-        rules=$(wait_window "Правила") && sleep 0.5 && shot "$OUT/dpi-$dpi-rules.png"
+        wait_window "Правила" >/dev/null && sleep 0.5 && shot "$OUT/dpi-$dpi-rules.png"
     fi
     kill "$APP_PID"
     wait "$APP_PID" 2>/dev/null

@@ -146,6 +146,17 @@ def main():
         time.sleep(2.2)
         counter = need(app, pyatspi.ROLE_LABEL, r"Время: \d+ с", "counter")
         print("counter: " + counter)
+        # Stopped at the loss, it says that game's seconds (eight keys took more than two), not
+        # its first value.
+        if not re.fullmatch(r"Время: [1-9]\d* с", counter):
+            fail(f"the counter says {counter} after a game of seconds")
+        # Ctrl+N (on the US layout, the last set): a new game at once, its counter running.
+        key("ctrl+n")
+        need(app, pyatspi.ROLE_IMAGE, "Ошибок: 0 из 8", "figure after Ctrl+N")
+        if "*" not in word_line(app):
+            fail("no new word after Ctrl+N")
+        time.sleep(2.2)
+        need(app, pyatspi.ROLE_LABEL, r"Время: [1-9]\d* с", "counter running after Ctrl+N")
         key("F1")
         need(app, pyatspi.ROLE_FRAME, "Правила игры", "Rules window")
         key("Escape")

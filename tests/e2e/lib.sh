@@ -67,12 +67,14 @@ close_box() {
 
 # wine_on DISPLAY [DPI]: Wine's server and desktop, whose work area and density the program
 # reads when its server starts, started anew on that display at that density (96 unless
-# given). A test that calls it calls it again at its end with the display it found.
+# given). A test that calls it calls it again at its end with the display it found. A Wine
+# program must run on the display its server's explorer.exe serves: Wine acts on explorer's
+# window ids, which on another display belong to someone else.
 wine_on() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${2:-96}" /f \
-        </dev/null >/dev/null 2>&1
-    wineserver -k 2>/dev/null
-    wineserver -w
+        </dev/null >/dev/null 2>&1 || true
+    wineserver -k 2>/dev/null || true # none may be running
+    wineserver -w || true
     DISPLAY="$1" wineserver -p </dev/null >/dev/null 2>&1
-    DISPLAY="$1" wine cmd /c exit </dev/null >/dev/null 2>&1
+    DISPLAY="$1" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }

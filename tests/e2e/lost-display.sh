@@ -8,8 +8,11 @@ source "$HERE/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"
-trap 'stop_x' EXIT
+# Under Wine its server and desktop go with the game's display, and back after.
+OUTER_DISPLAY=${DISPLAY:-}
+trap 'stop_x; [ "$1" != wine ] || wine_on "$OUTER_DISPLAY"' EXIT
 E2E_WM=0 start_x "$OUT"
+[ "$1" != wine ] || wine_on "$DISPLAY"
 "$@" 2>"$OUT/err.log" >/dev/null &
 pid=$!
 wait_window "Игра БУКВАРЕЯ" >/dev/null || fail "the main window did not appear"

@@ -21,6 +21,17 @@ kept_when_shown_again() {
     [ "${WW}x$WH" = "$SIZED" ] || fail "Rules went from $SIZED to ${WW}x$WH when shown again"
 }
 
+# drag X Y DX DY: presses the left button at (X, Y) and moves by (DX, DY) in steps, as a
+# hand does; Wine's sizing and moving follow each step.
+drag() {
+    xdotool mousemove "$1" "$2" sleep 0.3 mousedown 1 sleep 0.3
+    for _ in 1 2 3 4 5 6; do
+        xdotool mousemove_relative -- $(($3 / 6)) $(($4 / 6)) sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+}
+
 SCREEN_W=1024 SCREEN_H=768
 centred() { # centred ID NAME
     outer "$1"
@@ -34,6 +45,25 @@ menu "$MENU_HELP" 0 0.5 # О Программе, shown again where it was
 ABOUT=$(wait_window "О программе БУКВАРЕЯ") || fail "About did not reopen"
 sleep 0.3
 centred "$ABOUT" "About"
+# Moved by the user, closed and opened again: the same window, where it was left.
+CENTRED="$OL,$OT"
+if managed "$ABOUT"; then
+    xdotool windowmove "$ABOUT" 60 50
+    sleep 0.5
+else
+    window_origin "$ABOUT"
+    drag $((WX + 100)) $((WY + 10)) -60 -36
+fi
+outer "$ABOUT"
+MOVED="$OL,$OT"
+[ "$MOVED" != "$CENTRED" ] || fail "About not moved from $CENTRED"
+close_box "$ABOUT"
+menu "$MENU_HELP" 0 0.5 # О Программе
+AGAIN=$(wait_window "О программе БУКВАРЕЯ") || fail "About did not reopen after its move"
+[ "$AGAIN" = "$ABOUT" ] || fail "About reopened as a new window"
+sleep 0.3
+outer "$ABOUT"
+[ "$OL,$OT" = "$MOVED" ] || fail "About left at $MOVED came back at $OL,$OT"
 close_box "$ABOUT"
 
 if managed "$RULES"; then
@@ -41,7 +71,7 @@ if managed "$RULES"; then
     sleep 0.5
     window_origin "$RULES"
     SIZED="${WW}x$WH"
-    [ "$SIZED" != "$(xwininfo -id "$RULES" >/dev/null; echo 0x0)" ] || fail "Rules not resized"
+    [ "$SIZED" = 500x400 ] || fail "Rules not resized to 500x400: $SIZED"
     xdotool windowmove "$RULES" 40 40
     sleep 0.5
     window_origin "$RULES"
@@ -49,17 +79,6 @@ if managed "$RULES"; then
     kept_when_shown_again
     echo "Rules kept its size $SIZED through a move and a hide and show"
 fi
-
-# drag X Y DX DY: presses the left button at (X, Y) and moves by (DX, DY) in steps, as a
-# hand does; Wine's sizing and moving follow each step.
-drag() {
-    xdotool mousemove "$1" "$2" sleep 0.3 mousedown 1 sleep 0.3
-    for _ in 1 2 3 4 5 6; do
-        xdotool mousemove_relative -- $(($3 / 6)) $(($4 / 6)) sleep 0.1
-    done
-    xdotool mouseup 1
-    sleep 0.5
-}
 
 # Under Wine, which draws the frame itself: a user drags the bottom right corner, then the
 # title bar, then closes the window and opens it again.

@@ -12,17 +12,11 @@ source "$HERE/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"
-FAIL_SHOT="$OUT/failure.png"
-if [ "$1" = wine ]; then
-    # On the display Wine's server and desktop run on, its layout given back at the end.
-    export DISPLAY=${E2E_DISPLAY:-${DISPLAY:-}}
-    [ -n "$DISPLAY" ] || fail "under Wine, E2E_DISPLAY or DISPLAY names the display Wine runs on"
-    BEFORE=$(setxkbmap -query | awk '/^layout:/ {print $2}')
-    trap 'kill "${APP_PID:-}" 2>/dev/null || true; setxkbmap -layout "$BEFORE" -option' EXIT
-else
-    trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
-    start_x "$OUT"
-fi
+# Under Wine its wineserver and explorer.exe move to this display, and back after.
+OUTER_DISPLAY=${DISPLAY:-}
+trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x; [ "$1" != wine ] || wine_on "$OUTER_DISPLAY"' EXIT
+start_x "$OUT"
+[ "$1" != wine ] || wine_on "$DISPLAY"
 LAYOUT=${E2E_LAYOUT:-ru}
 setxkbmap -layout "$LAYOUT" -option grp:caps_toggle
 [ "$LAYOUT" = ru ] || xdotool key Caps_Lock # the second group: Russian
@@ -63,5 +57,4 @@ word "$OUT/after-ctrl.png" "$OUT/word-after.png"
 xdotool key ctrl+Cyrillic_shorti
 ended_with_zero "$APP_PID" "Ctrl with the key of й (Q)"
 APP_PID=
-[ "$LAYOUT" = ru ] || xdotool key Caps_Lock # the first group again
 echo "shortcuts by place: ok"

@@ -24,7 +24,7 @@ for case in "${cases[@]}"; do
     dpi=96
     [[ "$setting" == DPI=* ]] && dpi=${setting#DPI=} setting=""
     [ "$1" != wine ] || wine_on "$DISPLAY" "$dpi"
-    env $setting "$@" >"$OUT/app.log" 2>&1 &
+    env ${setting:+"$setting"} "$@" >"$OUT/app.log" 2>&1 &
     APP_PID=$!
     main=$(wait_window "Игра БУКВАРЕЯ") || fail "$case: the main window did not appear"
     sleep 1
@@ -48,6 +48,7 @@ for case in "${cases[@]}"; do
     kill "$APP_PID"
     wait "$APP_PID" 2>/dev/null
     stop_x
+    # shellcheck disable=SC2034 # read by stop_x, which the trap must not run on old ids
     WM_PID="" XVFB_PID=""
     sleep 0.2
 done

@@ -31,6 +31,10 @@ add_test(NAME EndToEnd.SmallScreens
     bash ${CMAKE_CURRENT_SOURCE_DIR}/small-screens.sh ${E2E_SCREENS}-small ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.SmallScreens PROPERTIES RUN_SERIAL TRUE)
 # At 96, 144 and 192 dpi: the client area and the letters' boxes scaled, the menu on one line.
+# And a shown window told of a new density, as Windows does when it moves to another screen.
+add_executable(dpi-changed dpi-changed.cpp)
+target_link_options(dpi-changed PRIVATE -municode)
 add_test(NAME EndToEnd.ScreenDensities
-  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/dpi.sh ${E2E_SCREENS}-dpi ${TEST_PROGRAM})
+  COMMAND env E2E_DPI_CHANGED=$<TARGET_FILE:dpi-changed>
+    bash ${CMAKE_CURRENT_SOURCE_DIR}/dpi.sh ${E2E_SCREENS}-dpi ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.ScreenDensities PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)

@@ -134,7 +134,8 @@ def keys(page, server):
             page.click(left + width - 10, top + 10)
         else:  # the page around the windows
             page.click(10, page.js("return window.innerHeight;") - 10)
-        page.wait("return document.querySelector(%r).contains(document.activeElement);" % main, 3,
+        page.wait("const e = document.activeElement; return document.querySelector(%r).contains(e)"
+                  " && !e.disabled;" % main, 3,
                   "the focus in the main window after a click on the " + target)
         type_letter(page, "о")
         expect_guessed(page, "о")
@@ -226,6 +227,11 @@ def screens(page, server):
     page.wait("return document.querySelector('.tk-form').getBoundingClientRect().right <= 375;", 3)
     fits, where = inside(page)
     assert fits, ("resized after load", where)
+    # Dragged past the screen's corner, the window stops at its edges.
+    left, top, width, _ = rect(page, form(page, MAIN) + " .tk-caption")
+    page.drag(left + width / 2, top + 8, 370, 660)
+    fits, where = inside(page)
+    assert fits, ("dragged", where)
     # Nothing is scaled up where the window fits.
     browser.screen(page, 800, 700)
     page.wait("return document.getElementById('desktop').style.transform === '';", 3)

@@ -138,6 +138,16 @@ function tkDesktop() {
     };
     // Focus that fell out of every window (its element disabled, hidden or not focusable) goes
     // back to the active window.
+    // A focused control about to be disabled or hidden passes the focus on at once: to the
+    // next control that takes it, in the tab order, else to its window.
+    d.release = (c) => {
+        if (document.activeElement !== c.e)
+            return;
+        const others = [...c.form.client.querySelectorAll("button:not(:disabled), [tabindex='0']")]
+            .filter(e => e !== c.e && !e.closest("[hidden]"));
+        const next = others.find(e => c.e.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING);
+        (next || others[0] || c.form.root).focus({preventScroll: true});
+    };
     d.refocus = () => setTimeout(() => {
         const active = document.activeElement;
         if (active && active !== document.body && active.closest(".tk-form"))
@@ -344,9 +354,9 @@ function tkDesktop() {
     d.controlVisible = (c, on) => {
         if (c.kind === "label" && !on)
             c.e.setAttribute("aria-live", "polite");
-        c.e.hidden = !on;
         if (!on)
-            d.refocus();
+            d.release(c);
+        c.e.hidden = !on;
     };
 
     // ---- Menus: a bar of entries, each with a drop-down of items or acting itself ----
@@ -626,12 +636,12 @@ const TkPage = {
     TkControlVisible: function (id, on) { TkDesktop.controlVisible(TkDesktop.controls.get(id), on); },
     TkControlEnabled: function (id, on) {
         const c = TkDesktop.controls.get(id);
+        if (!on)
+            TkDesktop.release(c);
         if (c.kind === "button")
             c.e.disabled = !on;
         else
             c.e.setAttribute("aria-disabled", String(!on));
-        if (!on)
-            TkDesktop.refocus();
     },
     TkControlFont: function (id, families, px, bold, italic, rgb) {
         const s = TkDesktop.controls.get(id).e.style;

@@ -18,16 +18,18 @@ int NextId() {
 // change after is one more call to the system (under Wine, to its server), and a form has
 // dozens of controls to make before it can show. The setters skip what is already so.
 TChildWindow::TChildWindow(Native::TFormPeer& form, const TControl& control,
-                           const wchar_t* windowClass, DWORD style, DWORD exStyle)
+                           const wchar_t* windowClass, DWORD style, DWORD exStyle,
+                           const std::string& text)
     : FForm(FormWindow(form)), FBounds{control.Left(), control.Top(),
                                        control.Left() + control.Width(),
                                        control.Top() + control.Height()},
       FFont(control.Font()) {
     const DWORD state =
         (control.Visible() ? WS_VISIBLE : 0) | (control.Enabled() ? 0 : WS_DISABLED);
-    FHwnd = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | style | state, FBounds.Left,
-                            FBounds.Top, FBounds.Right - FBounds.Left, FBounds.Bottom - FBounds.Top,
-                            FForm, HMENU(INT_PTR(NextId())), Instance(), nullptr);
+    FHwnd = CreateWindowExW(exStyle, windowClass, Wide(text).c_str(), WS_CHILD | style | state,
+                            FBounds.Left, FBounds.Top, FBounds.Right - FBounds.Left,
+                            FBounds.Bottom - FBounds.Top, FForm, HMENU(INT_PTR(NextId())),
+                            Instance(), nullptr);
     SetWindowLongPtrW(FHwnd, GWLP_USERDATA, LONG_PTR(this));
     SendMessageW(FHwnd, WM_SETFONT, WPARAM(FontHandle(FFont)), FALSE);
 }

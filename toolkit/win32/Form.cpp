@@ -79,6 +79,7 @@ TFormWindow::TFormWindow(TForm& form)
     FHwnd =
         CreateWindowExW(exStyle, name, Wide(FCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                         outer.cx, outer.cy, ApplicationWindow(), nullptr, Instance(), this);
+    FDpi = WindowDpi(FHwnd);
     if (FAlpha < 255)
         SetLayeredWindowAttributes(FHwnd, 0, BYTE(FAlpha), LWA_ALPHA);
 }
@@ -164,15 +165,15 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_SIZE:
         Sized(w, LOWORD(l), HIWORD(l));
         break;
-    case WM_DPICHANGED: {
+    case WM_DPICHANGED:
         // The form sizes itself and its controls at the new scale; the window goes where the
         // system suggests, at the size that gives.
-        const RECT suggested = *reinterpret_cast<const RECT*>(l);
-        Native::Events::DpiChanged(FForm, HIWORD(w));
-        SetWindowPos(FHwnd, nullptr, suggested.left, suggested.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        FDpi = HIWORD(w);
+        Native::Events::DpiChanged(FForm, FDpi);
+        if (const auto* suggested = reinterpret_cast<const RECT*>(l))
+            SetWindowPos(FHwnd, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
-    }
     case WM_ACTIVATE:
         // Wine's X11 driver can stack a clicked window over the topmost ones on the screen
         // while its own order is right; placing them anew puts them back on top.
@@ -262,13 +263,13 @@ void TFormWindow::SetIcon(const TBitmap& icon) {
 void TFormWindow::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
     if (FMenu.Handle())
         ::SetMenu(FHwnd, nullptr);
-    ::SetMenu(FHwnd, FMenu.Make(entries));
+    ::SetMenu(FHwnd, FMenu.Make(entries, Dpi()));
     if (FClientWidth || FClientHeight)
         SetClientSize(FClientWidth, FClientHeight); // the bar takes its height from the frame
 }
 
 int TFormWindow::Dpi() const {
-    return WindowDpi(FHwnd);
+    return FDpi;
 }
 
 void TFormWindow::SetClientSize(int width, int height) {

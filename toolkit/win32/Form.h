@@ -51,6 +51,7 @@ class TFormWindow : public Native::TFormPeer {
     bool FOnTop = false;
     int FAlpha = 255;
     std::string FCaption;
+    int FDpi = 96;        // the screen's, as the system last told it
     bool FSizing = false; // our own resize under way, not the user's
 };
 

@@ -1,6 +1,7 @@
 #include "Menus.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Tk::Win32Backend {
 
@@ -11,14 +12,25 @@ int Gap(int iconSize) {
     return iconSize / 4;
 }
 
-HFONT MenuFont() {
-    static HFONT font = [] {
-        NONCLIENTMETRICSW metrics{};
-        metrics.cbSize = sizeof metrics;
+// The system's menu font at the window's density: as the system has it for that density
+// (Windows 10), else the system's own scaled to it. One per density, kept.
+HFONT MenuFont(int dpi) {
+    static std::map<int, HFONT> fonts;
+    if (const auto it = fonts.find(dpi); it != fonts.end())
+        return it->second;
+    using TForDpi = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
+    static const auto forDpi = reinterpret_cast<TForDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!forDpi || !forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, UINT(dpi))) {
         SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-        return CreateFontIndirectW(&metrics.lfMenuFont);
-    }();
-    return font;
+        HDC screen = GetDC(nullptr);
+        const int system = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        metrics.lfMenuFont.lfHeight = MulDiv(metrics.lfMenuFont.lfHeight, dpi, system);
+    }
+    return fonts.emplace(dpi, CreateFontIndirectW(&metrics.lfMenuFont)).first->second;
 }
 
 SIZE TextSize(HDC dc, const std::wstring& text) {
@@ -43,7 +55,7 @@ void TMenuBar::Clear() {
     FItems.clear();
 }
 
-HMENU TMenuBar::Make(const std::vector<Native::TMenuEntry>& entries) {
+HMENU TMenuBar::Make(const std::vector<Native::TMenuEntry>& entries, int dpi) {
     Clear();
     if (entries.empty())
         return nullptr;
@@ -62,6 +74,7 @@ HMENU TMenuBar::Make(const std::vector<Native::TMenuEntry>& entries) {
             item->Picture = *entry.Icon;
         item->OnBar = entry.OnBar;
         item->IconSize = iconSize;
+        item->Dpi = dpi;
         const auto data = reinterpret_cast<LPCWSTR>(item.get());
         FItems.push_back(std::move(item));
         const UINT_PTR command = FirstCommand + UINT_PTR(entry.Command);
@@ -84,7 +97,7 @@ bool TMenuBar::Measure(MEASUREITEMSTRUCT& measure) {
     const auto& item = *reinterpret_cast<const TItem*>(measure.itemData);
     const int size = item.IconSize, gap = Gap(size);
     HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, MenuFont());
+    HGDIOBJ previous = SelectObject(dc, MenuFont(item.Dpi));
     const SIZE caption = TextSize(dc, item.Caption);
     const int shortcut = item.Shortcut.empty() ? 0 : 4 * gap + TextSize(dc, item.Shortcut).cx;
     SelectObject(dc, previous);
@@ -110,7 +123,7 @@ bool TMenuBar::Draw(const DRAWITEMSTRUCT& draw) {
     if (item.Icon)
         DrawIconEx(draw.hDC, r.left + gap, r.top + (r.bottom - r.top - size) / 2, item.Icon, size,
                    size, 0, nullptr, DI_NORMAL);
-    HGDIOBJ previous = SelectObject(draw.hDC, MenuFont());
+    HGDIOBJ previous = SelectObject(draw.hDC, MenuFont(item.Dpi));
     SetBkMode(draw.hDC, TRANSPARENT);
     SetTextColor(draw.hDC, GetSysColor(lit ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
     RECT text = r;

@@ -18,8 +18,9 @@ class TMenuBar {
     TMenuBar(const TMenuBar&) = delete;
     TMenuBar& operator=(const TMenuBar&) = delete;
     ~TMenuBar();
-    // The bar for the entries; null for none. The bar made before goes.
-    HMENU Make(const std::vector<Native::TMenuEntry>& entries);
+    // The bar for the entries, in the menu font of the window's density; null for none. The
+    // bar made before goes.
+    HMENU Make(const std::vector<Native::TMenuEntry>& entries, int dpi);
     HMENU Handle() const { return FMenu; }
 
     static bool Measure(MEASUREITEMSTRUCT& measure);
@@ -34,6 +35,7 @@ class TMenuBar {
         std::optional<TBitmap> Picture;
         HICON Icon = nullptr;
         int IconSize = 16; // the menu's largest picture: at the form's scale
+        int Dpi = 96;
         bool OnBar = false;
     };
     void Clear();

@@ -30,8 +30,18 @@ const wchar_t* RichEditClass() {
 
 } // namespace
 
+// Made with its caption: under Wine setting it after is one more call to its server, for
+// each of a form's many buttons.
 TButtonPeer::TButtonPeer(TButton& button, Native::TFormPeer& form)
-    : TChildWindow(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), FButton(button) {}
+    : TChildWindow(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, button.Caption()),
+      FButton(button), FCaption(button.Caption()) {}
+
+void TButtonPeer::SetText(const std::string& caption) {
+    if (caption == FCaption)
+        return;
+    FCaption = caption;
+    TChildWindow::SetText(caption);
+}
 
 void TButtonPeer::Command(WORD code) {
     if (code == BN_CLICKED)

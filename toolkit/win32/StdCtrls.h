@@ -12,11 +12,13 @@ namespace Tk::Win32Backend {
 class TButtonPeer : public TChildWindow {
   public:
     TButtonPeer(TButton& button, Native::TFormPeer& form);
+    void SetText(const std::string& caption) override;
     void Command(WORD code) override;
     HBRUSH Colour(HDC dc) override;
 
   private:
     TButton& FButton;
+    std::string FCaption; // the window's text
 };
 
 // Drawn by its peer, so that its window text can be the name screen readers read while it

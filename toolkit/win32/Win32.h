@@ -63,7 +63,7 @@ void ShowSurface(HDC dc, const TSurface& surface, const RECT& area, int x, int y
 class TChildWindow : public Native::TControlPeer {
   public:
     TChildWindow(Native::TFormPeer& form, const TControl& control, const wchar_t* windowClass,
-                 DWORD style, DWORD exStyle = 0);
+                 DWORD style, DWORD exStyle = 0, const std::string& text = {});
     ~TChildWindow() override;
     static TChildWindow* Of(HWND hwnd);
     HWND Hwnd() const { return FHwnd; }
