@@ -381,7 +381,8 @@ function tkDesktop() {
         form.root.focus({preventScroll: true});
         d.focusForm(form);
     };
-    // Arrows, Enter, Escape and Tab while the focus is on the bar or in a drop-down.
+    // Keys while the focus is on the bar or in a drop-down: arrows move, Enter chooses, Escape
+    // closes, and Tab, F10 or Alt leave the bar.
     d.menuKey = (form, e) => {
         const onBar = e.target.parentElement === form.menu;
         const inList = e.target.classList.contains("tk-item");
@@ -412,14 +413,14 @@ function tkDesktop() {
         return true;
     };
 
-    d.createItem = (id, form, parentId, caption, icon) => {
+    d.createItem = (id, form, parentId, caption, icon, width, height) => {
         const parent = parentId ? d.items.get(form.id * 1000 + parentId) : null;
         const e = d.element("button", parent ? "tk-item" : "tk-baritem", parent ? parent.list : form.menu);
         e.type = "button";
         e.tabIndex = -1;
         e.setAttribute("role", "menuitem");
         if (icon)
-            e.appendChild(d.picture(icon, 16, 16, "tk-icon"));
+            e.appendChild(d.picture(icon, width, height, "tk-icon"));
         d.element("span", "", e).textContent = caption;
         const item = {id, e, parent, list: null};
         d.items.set(form.id * 1000 + id, item);
@@ -601,7 +602,7 @@ const TkPage = {
     TkMenuItem: function (id, formId, parentId, caption, icon, width, height, transparent) {
         const d = TkDesktop;
         d.createItem(id, d.forms.get(formId), parentId, UTF8ToString(caption),
-                     icon ? d.rgba(icon, width, height, transparent) : null);
+                     icon ? d.rgba(icon, width, height, transparent) : null, width, height);
     },
 
     // kind: button, label, static, memo or picture.
