@@ -15,13 +15,8 @@ import pyatspi
 
 from accessible import nodes
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-
-
-def data(name):
-    """The lines of tests/data/NAME.txt, split into fields, without its comments."""
-    with open(os.path.join(DATA, name + ".txt"), encoding="utf-8") as lines:
-        return [line.split() for line in lines if line.strip() and not line.startswith("#")]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
+from testdata import data  # noqa: E402  (the shared facts, from tests/data/)
 
 
 WORDS = [row[0] for row in data("words")][:36]  # level 1

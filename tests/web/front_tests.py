@@ -15,13 +15,8 @@ from browser import press
 
 MAIN, ABOUT, RULES = "Игра БУКВАРЕЯ", "О программе БУКВАРЕЯ", "Правила игры"
 SKY = [166, 202, 240]
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-
-
-def data(name):
-    """The lines of tests/data/NAME.txt, split into fields, without its comments."""
-    with open(os.path.join(DATA, name + ".txt"), encoding="utf-8") as lines:
-        return [line.split() for line in lines if line.strip() and not line.startswith("#")]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
+from testdata import data  # noqa: E402  (the shared facts, from tests/data/)
 
 
 ALPHABET = "".join(row[0] for row in data("letters"))
