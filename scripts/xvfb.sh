@@ -5,14 +5,23 @@
 # exports DISPLAY. E2E_SCREEN=WxH: the screen's size, 1024x768 unless given.
 start_x() {
     local dir="$1"
+    # The number Xvfb writes once it is ready, in a file of this start's own: one left by an
+    # earlier start in the same folder would be read before Xvfb has written anything.
+    rm -f "$dir/display"
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$dir/display" \
         >"$dir/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
+    for _ in $(seq 200); do [ -s "$dir/display" ] && break; sleep 0.05; done
+    [ -s "$dir/display" ] || { echo "Xvfb did not start: $(cat "$dir/xvfb.log")" >&2; return 1; }
     export DISPLAY=":$(cat "$dir/display")"
     if [ "${E2E_WM:-1}" = 1 ] && command -v openbox >/dev/null; then
         openbox --sm-disable >"$dir/openbox.log" 2>&1 &
         WM_PID=$!
+        # Managing windows once it has said so on the root window.
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.05
+        done
         sleep 0.5
     fi
 }

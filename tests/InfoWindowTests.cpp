@@ -1,4 +1,5 @@
 // The About and Rules windows, opened from the main window's help menu.
+#include "KnownWord.h"
 #include "toolkit/Application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -190,8 +191,7 @@ TEST_F(InfoWindows, ClosingAboutOrRulesKeepsItsWindowForShowingAgain) {
 TEST_F(InfoWindows, GameGoesOnWithBothWindowsOpen) {
     main->N11->Click();
     main->N12->Click();
-    main->Game.SetPicker([] { return 3; });
-    main->N5->Click();
+    NewGameOn(*main, U"рубашка");
     main->ButtonOf(U'ш').Click();
     main->ButtonOf(U'о').Click();
     main->Timer1.OnTimer(&main->Timer1);

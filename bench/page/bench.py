@@ -74,7 +74,7 @@ for (const m of memory) wasm += m.buffer.byteLength;
 const transferred = [performance.getEntriesByType("navigation")[0],
                      ...performance.getEntriesByType("resource")]
     .reduce((sum, entry) => sum + (entry.encodedBodySize || 0), 0);
-return {firstPaint: paint("first-contentful-paint"), ready: window.bukvareyaReadyAt,
+return {firstPaint: paint("first-contentful-paint"), ready: window.tkReadyAt,
         fonts: window.__benchFontsDrawn, wasm: wasm, workers: window.__benchWorkers,
         transferred: transferred, now: performance.now()};
 """

@@ -39,7 +39,7 @@ main.style.top = Math.max(0, (innerHeight - main.offsetHeight) >> 1) + "px";
 main.hidden = false;
 requestAnimationFrame(() => {
     document.body.dataset.state = "ready";
-    window.bukvareyaReadyAt = performance.now();
+    window.tkReadyAt = performance.now();
 });
 
 let seconds = 0, playing = false;

@@ -37,7 +37,12 @@ if [ "${run[0]}" = wine ]; then
         sleep 0.1
     done
     [ -n "$box" ] || { kill "$pid"; fail "no message box without streams"; }
-    xdotool key --window "$box" Return
+    # Return once the box has the keyboard: sent to it before, the key is lost.
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && break
+        sleep 0.1
+    done
+    xdotool key Return
     wait "$pid"
     code=$?
     [ "$code" -eq 2 ] || fail "without streams: exit code $code"

@@ -25,7 +25,7 @@ if [ "$1" = wine ]; then
     [ -n "$DISPLAY" ] || fail "under Wine, E2E_DISPLAY or DISPLAY names the display Wine runs on"
     if [ -n "$E2E_KEYS" ]; then
         LAYOUT=$(setxkbmap -query | awk '/^layout:/ {print $2}')
-        trap 'kill "${APP_PID:-}" 2>/dev/null || true; setxkbmap "$LAYOUT"' EXIT
+        trap 'kill "${APP_PID:-}" 2>/dev/null || true; setxkbmap -layout "$LAYOUT" -option' EXIT
     fi
 elif [ -n "${E2E_DISPLAY:-}" ]; then
     export DISPLAY="$E2E_DISPLAY"
@@ -33,7 +33,7 @@ else
     start_x "$OUT"
 fi
 
-[ -z "$E2E_KEYS" ] || setxkbmap "$E2E_KEYS"
+[ -z "$E2E_KEYS" ] || set_layout
 "$@" >"$OUT/app.log" 2>&1 &
 APP_PID=$!
 MAIN=$(wait_window "Игра БУКВАРЕЯ") || fail "the main window did not appear"
@@ -74,9 +74,20 @@ for i in "${!ALPHABET[@]}"; do key_crop "$OUT/start.png" "$i" "$OUT/idle-$i.png"
 
 # Menu bar items, by their place on the bar; submenu items in rows below it.
 MENU_GAME=$((CX + 35)) MENU_HELP=$((CX + 215)) MENU_EXIT=$((CX + 295)) MENU_Y=$((CY - 10))
-menu() { # menu BAR_X ROW
+# menu BAR_X ROW: opens the bar item's menu and clicks the row once the menu shows there: on a
+# loaded machine it may take longer than the pause after the click.
+menu() {
+    local x=$(($1 + 20)) y=$((CY + 11 + 21 * $2))
+    shot "$OUT/menu-closed.png"
+    crop "$OUT/menu-closed.png" $((x - 10)) $((y - 8)) 100 16 "$OUT/menu-row-closed.png"
     click_at "$1" "$MENU_Y" 0.6
-    click_at $(($1 + 20)) $((CY + 11 + 21 * $2))
+    for _ in $(seq 30); do
+        shot "$OUT/menu-open.png"
+        crop "$OUT/menu-open.png" $((x - 10)) $((y - 8)) 100 16 "$OUT/menu-row-open.png"
+        [ "$(differing "$OUT/menu-row-closed.png" "$OUT/menu-row-open.png")" -gt 20 ] && break
+        sleep 0.1
+    done
+    click_at "$x" "$y"
 }
 source "$HERE/levels.sh"
 
@@ -212,7 +223,7 @@ if [ -n "$E2E_KEYS" ]; then
     counter_check running "in the game after a loss"
     win_level 1
     counter_check stopped "after a win"
-    xdotool key ctrl+q
+    type_ctrl_q
     ended_with_zero "$APP_PID" Ctrl+Q
     APP_PID=
     echo "PASS, from the keyboard on the $E2E_KEYS layout (screenshots in $OUT)"

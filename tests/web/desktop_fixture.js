@@ -31,6 +31,10 @@ _TkFormAlpha(1, 247);
 _TkFormOnTop(2, true);
 _TkFormResizable(3, true);
 _TkFormOuterSize(3, 342, 273);
+// Placed as the program places them: centred on the tests' desktop of 800 x 700.
+_TkFormMove(1, 207, 104);
+_TkFormMove(2, 231, 265);
+_TkFormMove(3, 229, 213);
 _TkMenuItem(10, 1, 0, "Игра", icon, 16, 16, 0xff00ff);
 _TkMenuItem(11, 1, 10, "Новая игра", icon, 16, 16, 0xff00ff);
 _TkMenuItem(12, 1, 0, "Выход", 0, 0, 0, 0);

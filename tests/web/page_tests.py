@@ -59,7 +59,7 @@ def ready_times(page, urls):
             page.open(url)
             page.wait_state("ready", timeout=20)
             if round:
-                times[url].append(page.js("return window.bukvareyaReadyAt;"))
+                times[url].append(page.js("return window.tkReadyAt;"))
     return [sorted(times[url])[LOADS // 2] for url in urls]
 
 

@@ -12,7 +12,8 @@ function tkDesktop() {
     const d = {
         forms: new Map(), controls: new Map(), items: new Map(), timers: new Map(),
         keys: [], // the key names the program knows, by the key's number
-        layer: 1, openMenu: null, main: null,
+        layer: 1, openMenu: null,
+        main: null, // the first form made: the program's main window
         scale: 1, // of the whole desktop, so that the main window fits the viewport
     };
 
@@ -64,7 +65,8 @@ function tkDesktop() {
         form.root.style.left = left + "px";
         form.root.style.top = top + "px";
     };
-    // Where a form of that place stays whole on the desktop (its top left where it is larger).
+    // Where a form of that place stays whole on the desktop (its top left where it is larger):
+    // for drags, and for the forms already placed when the desktop's size changes.
     d.keepInside = (form, left, top) => {
         const [width, height] = d.outer(form), [areaWidth, areaHeight] = d.area();
         d.place(form, Math.max(0, Math.min(left, areaWidth - width)),
@@ -78,7 +80,9 @@ function tkDesktop() {
         if (form === d.main)
             d.fit();
     };
-    // The whole desktop is scaled down until the main window fits the viewport; never up.
+    // The whole desktop is scaled down until the main window fits the viewport; never up. Fitted
+    // as soon as the main window's outer size is known, so that the work area the program
+    // places its forms in is already the scaled one.
     d.fit = () => {
         if (d.main) {
             const [width, height] = d.outer(d.main);
@@ -89,8 +93,7 @@ function tkDesktop() {
         s.width = window.innerWidth / d.scale + "px";
         s.height = window.innerHeight / d.scale + "px";
         for (const form of d.forms.values()) {
-            if (form.placed)
-                d.keepInside(form, form.left, form.top);
+            d.keepInside(form, form.left, form.top);
             d.drawCanvas(form);
         }
     };
@@ -136,8 +139,6 @@ function tkDesktop() {
         const last = form.lastFocus;
         (d.focusable(last) && form.root.contains(last) ? last : form.root).focus({preventScroll: true});
     };
-    // Focus that fell out of every window (its element disabled, hidden or not focusable) goes
-    // back to the active window.
     // A focused control about to be disabled or hidden passes the focus on at once: to the
     // next control that takes it, in the tab order, else to its window.
     d.release = (c) => {
@@ -148,6 +149,8 @@ function tkDesktop() {
         const next = others.find(e => c.e.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING);
         (next || others[0] || c.form.root).focus({preventScroll: true});
     };
+    // Focus that fell out of every window (its element disabled, hidden or not focusable) goes
+    // back to the active window.
     d.refocus = () => setTimeout(() => {
         const active = document.activeElement;
         if (active && active !== document.body && active.closest(".tk-form"))
@@ -183,8 +186,9 @@ function tkDesktop() {
         const grip = d.element("div", "tk-grip", root);
         grip.hidden = true;
         const form = {id, root, caption, icon, title, menu, client, canvas, grip, bar: [],
-                      onTop: false, placed: false, left: 0, top: 0, width: 0, height: 0};
+                      onTop: false, left: 0, top: 0, width: 0, height: 0};
         d.forms.set(id, form);
+        d.main = d.main || form;
         root.addEventListener("pointerdown", () => {
             if (!root.classList.contains("tk-active"))
                 d.raise(form);
@@ -241,30 +245,16 @@ function tkDesktop() {
             e.preventDefault();
     };
 
+    // Shown where the program placed it (the desktop's top left if it placed it nowhere).
     d.showForm = (form) => {
         form.root.hidden = false;
-        if (!d.main) { // the main window: the desktop scaled to it
-            const [oldWidth, oldHeight] = d.area(), [width, height] = d.outer(form);
-            d.main = form;
-            d.fit();
-            // Placed in the middle of the unscaled desktop: in the middle of the scaled one.
-            const [areaWidth, areaHeight] = d.area();
-            if (form.placed && Math.abs(form.left - Math.max(0, (oldWidth - width) >> 1)) <= 1 &&
-                Math.abs(form.top - Math.max(0, (oldHeight - height) >> 1)) <= 1)
-                d.place(form, Math.max(0, (areaWidth - width) >> 1), Math.max(0, (areaHeight - height) >> 1));
-        }
-        if (!form.placed) { // centred on the desktop the first time
-            form.placed = true;
-            const [width, height] = d.outer(form), [areaWidth, areaHeight] = d.area();
-            d.place(form, Math.max(0, (areaWidth - width) >> 1), Math.max(0, (areaHeight - height) >> 1));
-        }
         d.keepInside(form, form.left, form.top);
         d.raise(form);
         d.focusForm(form);
         if (form === d.main && document.body.dataset.state === "loading")
             requestAnimationFrame(() => {
                 document.body.dataset.state = "ready";
-                window.bukvareyaReadyAt = performance.now();
+                window.tkReadyAt = performance.now();
             });
     };
     d.hideForm = (form) => {
@@ -391,7 +381,8 @@ function tkDesktop() {
         form.root.focus({preventScroll: true});
         d.focusForm(form);
     };
-    // Arrows, Enter, Escape and Tab while the focus is on the bar or in a drop-down.
+    // Keys while the focus is on the bar or in a drop-down: arrows move, Enter chooses, Escape
+    // closes, and Tab, F10 or Alt leave the bar.
     d.menuKey = (form, e) => {
         const onBar = e.target.parentElement === form.menu;
         const inList = e.target.classList.contains("tk-item");
@@ -422,14 +413,14 @@ function tkDesktop() {
         return true;
     };
 
-    d.createItem = (id, form, parentId, caption, icon) => {
+    d.createItem = (id, form, parentId, caption, icon, width, height) => {
         const parent = parentId ? d.items.get(form.id * 1000 + parentId) : null;
         const e = d.element("button", parent ? "tk-item" : "tk-baritem", parent ? parent.list : form.menu);
         e.type = "button";
         e.tabIndex = -1;
         e.setAttribute("role", "menuitem");
         if (icon)
-            e.appendChild(d.picture(icon, 16, 16, "tk-icon"));
+            e.appendChild(d.picture(icon, width, height, "tk-icon"));
         d.element("span", "", e).textContent = caption;
         const item = {id, e, parent, list: null};
         d.items.set(form.id * 1000 + id, item);
@@ -441,7 +432,11 @@ function tkDesktop() {
             });
             return;
         }
-        form.menu.hidden = false;
+        if (form.menu.hidden) {
+            form.menu.hidden = false;
+            if (form === d.main) // its frame taller by the bar
+                d.fit();
+        }
         form.bar.push(item);
         item.list = d.element("div", "tk-menu", form.root);
         item.list.setAttribute("role", "menu");
@@ -565,11 +560,7 @@ const TkPage = {
     TkFormAlpha: function (id, alpha) { TkDesktop.forms.get(id).root.style.opacity = String(alpha / 255); },
     TkFormShow: function (id) { TkDesktop.showForm(TkDesktop.forms.get(id)); },
     TkFormHide: function (id) { TkDesktop.hideForm(TkDesktop.forms.get(id)); },
-    TkFormMove: function (id, left, top) {
-        const form = TkDesktop.forms.get(id);
-        form.placed = true;
-        TkDesktop.keepInside(form, left, top);
-    },
+    TkFormMove: function (id, left, top) { TkDesktop.keepInside(TkDesktop.forms.get(id), left, top); },
     TkFormVisible: function (id) { return !TkDesktop.forms.get(id).root.hidden; },
     TkFormActivate: function (id) {
         const form = TkDesktop.forms.get(id);
@@ -599,11 +590,11 @@ const TkPage = {
         const d = TkDesktop, form = d.forms.get(id);
         d.closeMenu();
         form.menu.replaceChildren();
-        form.menu.hidden = true;
+        form.menu.hidden = true; // with no refit: a menu cleared is set again at once
         form.bar = [];
         for (const list of form.root.querySelectorAll(".tk-menu"))
             list.remove();
-        for (const key of [...d.items.keys()]) // (Emscripten's minifier takes no destructuring)
+        for (const key of [...d.items.keys()])
             if (Math.floor(key / 1000) === id)
                 d.items.delete(key);
     },
@@ -611,7 +602,7 @@ const TkPage = {
     TkMenuItem: function (id, formId, parentId, caption, icon, width, height, transparent) {
         const d = TkDesktop;
         d.createItem(id, d.forms.get(formId), parentId, UTF8ToString(caption),
-                     icon ? d.rgba(icon, width, height, transparent) : null);
+                     icon ? d.rgba(icon, width, height, transparent) : null, width, height);
     },
 
     // kind: button, label, static, memo or picture.

@@ -394,7 +394,3 @@ TBitmap TFormWindow::Snapshot() const {
 }
 
 } // namespace Tk::Win32Backend
-
-std::unique_ptr<Tk::Native::TFormPeer> Tk::Native::MakeFormPeer(TForm& form) {
-    return std::make_unique<Win32Backend::TFormWindow>(form);
-}

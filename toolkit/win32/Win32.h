@@ -5,7 +5,7 @@
 // wide strings and message boxes where there is no console, in Application; forms as
 // top-level windows owned by the application window, scaled by the screen's density, in
 // Form; the peer base (child windows) in Control; buttons, static text, the read-only text
-// box, and labels and the picture painted over the form's surface in StdCtrls and Label; the
+// box, and labels and the picture painted over the form's surface in StdCtrls; the
 // owner-drawn menu bar in Menus; faces with the letters asked for and text metrics in Fonts;
 // keys by name, character and place in Keys; text, brushes, icons and window classes in
 // Win32.cpp. Screen readers read a window's text: the peers set it to the accessible name.

@@ -1,0 +1,28 @@
+// Every native window of the Win32 backend, made here.
+#include "Form.h"
+#include "StdCtrls.h"
+
+namespace Tk::Native {
+
+using namespace Win32Backend;
+
+std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form) {
+    return std::make_unique<TFormWindow>(form);
+}
+std::unique_ptr<TControlPeer> MakeButtonPeer(TButton& button, TFormPeer& form) {
+    return std::make_unique<TButtonPeer>(button, form);
+}
+std::unique_ptr<TControlPeer> MakeLabelPeer(TLabel& label, TFormPeer& form) {
+    return std::make_unique<TLabelPeer>(label, form);
+}
+std::unique_ptr<TControlPeer> MakeStaticTextPeer(TStaticText& text, TFormPeer& form) {
+    return std::make_unique<TStaticTextPeer>(text, form);
+}
+std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form) {
+    return std::make_unique<TRichEditPeer>(edit, form);
+}
+std::unique_ptr<TControlPeer> MakePaintBoxPeer(TPaintBox& box, TFormPeer& form) {
+    return std::make_unique<TPaintBoxPeer>(form, box);
+}
+
+} // namespace Tk::Native

@@ -1,0 +1,91 @@
+// The controls' peers on Win32: push buttons, static text and the rich-text box on the
+// system's own controls; labels and the picture as windows of our own class that paint over
+// the form's surface, so that their text stands on the form's drawing. Made in Factory.cpp.
+#pragma once
+
+#include "Win32.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/StdCtrls.h"
+
+namespace Tk::Win32Backend {
+
+class TButtonPeer : public TChildWindow {
+  public:
+    TButtonPeer(TButton& button, Native::TFormPeer& form);
+    void SetText(const std::string& caption) override;
+    void Command(WORD code) override;
+    HBRUSH Colour(HDC dc) override;
+
+  private:
+    TButton& FButton;
+    std::string FCaption; // the window's text
+};
+
+// Drawn by its peer, so that its window text can be the name screen readers read while it
+// shows its caption.
+class TStaticTextPeer : public TChildWindow {
+  public:
+    TStaticTextPeer(const TStaticText& text, Native::TFormPeer& form);
+    void SetText(const std::string&) override { Invalidate(); }
+    void SetAccessibleName(const std::string& name) override { TChildWindow::SetText(name); }
+    void SetColor(TColor) override { Invalidate(); }
+    void SetAlignment(TAlignment) override { Invalidate(); }
+    void DrawItem(const DRAWITEMSTRUCT& draw) override;
+
+  private:
+    const TStaticText& FText;
+};
+
+class TRichEditPeer : public TChildWindow {
+  public:
+    TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form);
+    void Refresh() override;
+    void SetFont(const TFont& font) override;
+    void SetText(const std::string& text) override;
+    void SetColor(TColor color) override;
+    void Command(WORD code) override;
+    int SelectAll() override;
+
+  private:
+    void SetTextColour();
+    TRichEdit& FEdit;
+    bool FSetting = false;
+};
+
+// A window painted by its peer; clicks go through it to the form beneath.
+class TPaintedWindow : public TChildWindow {
+  public:
+    TPaintedWindow(Native::TFormPeer& form, const TControl& control);
+    virtual void Paint(HDC dc, const RECT& area) = 0;
+
+  protected:
+    // The form's surface beneath the window.
+    void PaintSurface(HDC dc, const RECT& area);
+    const TSurface& FSurface;
+
+  private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
+};
+
+// The window's text is what screen readers read: the caption, or the name given instead.
+class TLabelPeer : public TPaintedWindow {
+  public:
+    TLabelPeer(const TLabel& label, Native::TFormPeer& form)
+        : TPaintedWindow(form, label), FLabel(label) {}
+    void SetText(const std::string&) override { Invalidate(); }
+    void SetAccessibleName(const std::string& name) override { TChildWindow::SetText(name); }
+    void Paint(HDC dc, const RECT& area) override;
+
+  private:
+    const TLabel& FLabel;
+};
+
+// Shows the form's drawing as it is; named for screen readers by its window text.
+class TPaintBoxPeer : public TPaintedWindow {
+  public:
+    using TPaintedWindow::TPaintedWindow;
+    void SetAccessibleName(const std::string& name) override { TChildWindow::SetText(name); }
+    void Paint(HDC dc, const RECT& area) override { PaintSurface(dc, area); }
+};
+
+} // namespace Tk::Win32Backend
