@@ -6,13 +6,11 @@ The hand-written page is served from a copy of PEER_DIR with the site's fonts be
 that both pages load the same font files."""
 
 import argparse
-import importlib.util
 import os
 import shutil
 import statistics
 import sys
 import tempfile
-import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -78,27 +76,6 @@ return {firstPaint: paint("first-contentful-paint"), ready: window.tkReadyAt,
         fonts: window.__benchFontsDrawn, wasm: wasm, workers: window.__benchWorkers,
         transferred: transferred, now: performance.now()};
 """
-
-
-def load_server_module():
-    path = os.path.join(ROOT, "scripts", "serve-web.py")
-    spec = importlib.util.spec_from_file_location("serve_web", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-class Site:
-    """A folder served on a free port of 127.0.0.1, as scripts/web serves the game."""
-
-    def __init__(self, serve, directory):
-        self.httpd = serve.server(directory, 0, quiet=True)
-        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
-        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-
-    def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
 
 
 def metric(page, name):
@@ -172,7 +149,6 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--peer", required=True)
     options = parser.parse_args()
-    serve = load_server_module()
     peer_dir = tempfile.mkdtemp(prefix="bench-peer-page-")
     sites = []
     page = None
@@ -180,7 +156,7 @@ def main():
         for name in os.listdir(options.peer):
             shutil.copy(os.path.join(options.peer, name), peer_dir)
         shutil.copytree(os.path.join(options.site, "fonts"), os.path.join(peer_dir, "fonts"))
-        sites = [Site(serve, options.site), Site(serve, peer_dir)]
+        sites = [browser.Server(options.site), browser.Server(peer_dir)]
         page = browser.Browser()
         cdp = page.driver.execute_cdp_cmd
         cdp("Network.enable", {})
