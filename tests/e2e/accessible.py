@@ -1,4 +1,25 @@
 """Walking the accessibility tree of a program, shared by the AT-SPI tests."""
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def application(pid):
+    """The program of that process as the accessibility bus shows it, waited for up to 10 s."""
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.1)
+    fail("the game did not appear on the accessibility bus")
 
 
 def nodes(node):

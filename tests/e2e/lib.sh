@@ -78,3 +78,15 @@ wine_on() {
     DISPLAY="$1" wineserver -p </dev/null >/dev/null 2>&1
     DISPLAY="$1" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
+
+# own_display OUT [wine]: a display of the test's own in OUT (E2E_WM and E2E_SCREEN as for
+# start_x), stopped at the test's end together with the program it started as APP_PID. With
+# "wine", Wine's server and desktop move to it, and back to the display they served before.
+own_display() {
+    OUTER_DISPLAY=${DISPLAY:-}
+    OWN_DISPLAY_WINE=${2:-}
+    trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x
+        [ "$OWN_DISPLAY_WINE" != wine ] || wine_on "$OUTER_DISPLAY"' EXIT
+    start_x "$1"
+    [ "$OWN_DISPLAY_WINE" != wine ] || wine_on "$DISPLAY"
+}

@@ -8,19 +8,15 @@ source "$HERE/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"
-# Under Wine its server and desktop go with the game's display, and back after.
-OUTER_DISPLAY=${DISPLAY:-}
-trap 'stop_x; [ "$1" != wine ] || wine_on "$OUTER_DISPLAY"' EXIT
-E2E_WM=0 start_x "$OUT"
-[ "$1" != wine ] || wine_on "$DISPLAY"
+E2E_WM=0 own_display "$OUT" "$1"
 "$@" 2>"$OUT/err.log" >/dev/null &
-pid=$!
+APP_PID=$!
 wait_window "Игра БУКВАРЕЯ" >/dev/null || fail "the main window did not appear"
 sleep 0.5
 kill "$XVFB_PID"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "still running 10 s after the display went"; }
-wait "$pid"
+for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$APP_PID" 2>/dev/null && { kill -9 "$APP_PID"; fail "still running 10 s after the display went"; }
+wait "$APP_PID"
 code=$?
 err=$(tr -d '\r' <"$OUT/err.log")
 [ "$code" -eq 1 ] || fail "exit code $code, stderr: $err"

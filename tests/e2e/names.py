@@ -13,7 +13,7 @@ import time
 
 import pyatspi
 
-from accessible import nodes
+from accessible import application, fail, nodes
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
 from testdata import data  # noqa: E402  (the shared facts, from tests/data/)
@@ -26,20 +26,6 @@ CYRILLIC_KEYSYMS = {row[0]: row[3] for row in LAYOUT}
 LOSSES = 20
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def application(pid):
-    for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.1)
-    fail("the game did not appear on the accessibility bus")
 
 
 def labels(app, pattern):

@@ -8,8 +8,7 @@ source "$HERE/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"
-trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
-E2E_WM=0 start_x "$OUT"
+E2E_WM=0 own_display "$OUT"
 "$@" >"$OUT/app.log" 2>&1 &
 APP_PID=$!
 wait_window "Игра БУКВАРЕЯ" >/dev/null || fail "the main window did not appear"

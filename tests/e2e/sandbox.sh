@@ -8,8 +8,7 @@ source "$HERE/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"
-trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
-E2E_WM=0 start_x "$OUT"
+E2E_WM=0 own_display "$OUT"
 setxkbmap us
 TRACE="$OUT/strace.txt"
 # A desktop session's runtime folder; without one Qt would make /tmp/runtime-$USER.

@@ -12,11 +12,7 @@ source "$HERE/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"
-# Under Wine its wineserver and explorer.exe move to this display, and back after.
-OUTER_DISPLAY=${DISPLAY:-}
-trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x; [ "$1" != wine ] || wine_on "$OUTER_DISPLAY"' EXIT
-start_x "$OUT"
-[ "$1" != wine ] || wine_on "$DISPLAY"
+own_display "$OUT" "$1"
 LAYOUT=${E2E_LAYOUT:-ru}
 setxkbmap -layout "$LAYOUT" -option grp:caps_toggle
 [ "$LAYOUT" = ru ] || xdotool key Caps_Lock # the second group: Russian
