@@ -21,14 +21,11 @@ trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x' EXIT
 if [ "$1" = wine ]; then
     # Wine's wineserver and explorer.exe serve one display: the game must be on that one, or
     # Wine acts on explorer's window ids on a display where they belong to someone else.
-    export DISPLAY=${E2E_DISPLAY:-${DISPLAY:-}}
-    [ -n "$DISPLAY" ] || fail "under Wine, E2E_DISPLAY or DISPLAY names the display Wine runs on"
+    [ -n "${DISPLAY:-}" ] || fail "under Wine, DISPLAY names the display Wine runs on"
     if [ -n "$E2E_KEYS" ]; then
         LAYOUT=$(setxkbmap -query | awk '/^layout:/ {print $2}')
         trap 'kill "${APP_PID:-}" 2>/dev/null || true; setxkbmap -layout "$LAYOUT" -option' EXIT
     fi
-elif [ -n "${E2E_DISPLAY:-}" ]; then
-    export DISPLAY="$E2E_DISPLAY"
 else
     start_x "$OUT"
 fi
