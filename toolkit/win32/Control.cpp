@@ -2,6 +2,8 @@
 #include "Keys.h"
 #include "Win32.h"
 
+#include <unordered_map>
+
 namespace Tk::Win32Backend {
 
 namespace {
@@ -10,6 +12,14 @@ namespace {
 int NextId() {
     static int count = 0;
     return 1000 + count++ % 60000;
+}
+
+// Each child window's peer, by its handle: kept in the process, where setting it on the
+// window (GWLP_USERDATA) would be one more call to Wine's server for each of a form's many
+// controls before the form can show.
+std::unordered_map<HWND, TChildWindow*>& Peers() {
+    static std::unordered_map<HWND, TChildWindow*> peers;
+    return peers;
 }
 
 } // namespace
@@ -30,21 +40,21 @@ TChildWindow::TChildWindow(Native::TFormPeer& form, const TControl& control,
                             FBounds.Left, FBounds.Top, FBounds.Right - FBounds.Left,
                             FBounds.Bottom - FBounds.Top, FForm, HMENU(INT_PTR(NextId())),
                             Instance(), nullptr);
-    SetWindowLongPtrW(FHwnd, GWLP_USERDATA, LONG_PTR(this));
+    if (FHwnd)
+        Peers()[FHwnd] = this;
     SendMessageW(FHwnd, WM_SETFONT, WPARAM(FontHandle(FFont)), FALSE);
 }
 
 TChildWindow::~TChildWindow() {
-    SetWindowLongPtrW(FHwnd, GWLP_USERDATA, 0);
+    Peers().erase(FHwnd); // no messages reach the peer from here on
     if (GetFocus() == FHwnd)
         ::SetFocus(FForm); // the keyboard stays with the form
     DestroyWindow(FHwnd);
 }
 
 TChildWindow* TChildWindow::Of(HWND hwnd) {
-    if (!hwnd || !IsWindow(hwnd) || !GetParent(hwnd) || !FormOfWindow(hwnd))
-        return nullptr;
-    return reinterpret_cast<TChildWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const auto it = Peers().find(hwnd);
+    return it == Peers().end() ? nullptr : it->second;
 }
 
 void TChildWindow::SetBounds(const TRect& bounds) {

@@ -59,7 +59,7 @@ TForm* FormOfWindow(HWND hwnd);
 void ShowSurface(HDC dc, const TSurface& surface, const RECT& area, int x, int y);
 
 // A child window of a form: the form hands each one the notifications it sends, so that
-// every kind of control answers its own (found through the window's GWLP_USERDATA).
+// every kind of control answers its own (found by its window's handle).
 class TChildWindow : public Native::TControlPeer {
   public:
     TChildWindow(Native::TFormPeer& form, const TControl& control, const wchar_t* windowClass,
