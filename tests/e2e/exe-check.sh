@@ -13,7 +13,7 @@ grep -qa 'stack smashing detected' "$1" || fail "no stack protector (libssp not 
 dlls=$(awk '/DLL Name:/ {print tolower($3)}' <<<"$headers" | sort -u | tr '\n' ' ')
 for dll in $dlls; do
     case "$dll" in
-    kernel32.dll | user32.dll | gdi32.dll | shell32.dll | msvcrt.dll) ;;
+    kernel32.dll | user32.dll | gdi32.dll | msvcrt.dll) ;;
     advapi32.dll) ;; # the stack protector's random canary
     *) fail "needs $dll" ;;
     esac

@@ -6,8 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <shellapi.h>
 #include <vector>
+
+// The C runtime's own split of the command line (msvcrt.dll), which its headers leave out.
+struct TStartupInfo {
+    int NewMode;
+};
+extern "C" int __cdecl __wgetmainargs(int* count, wchar_t*** arguments, wchar_t*** environment,
+                                      int expandWildcards, TStartupInfo* startup);
 
 namespace Tk::Win32Backend {
 
@@ -102,15 +108,20 @@ void ShowError(const std::string& message) {
     MessageBoxW(nullptr, Wide(message).c_str(), Wide(identity.Title).c_str(), MB_OK | MB_ICONERROR);
 }
 
-// The command line as the system keeps it, in UTF-16: the narrow one has lost every letter
-// outside the ANSI code page.
+// The command line in UTF-16, as the C runtime splits it for a wide main(): the narrow one
+// has lost every letter outside the ANSI code page. The runtime's split, not SHELL32's: that
+// library and the many it loads would be loaded before main() only for this, which under
+// Wine held the window back by about ten milliseconds.
 std::vector<std::string> Arguments(int, char**) {
     int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    wchar_t** wide = nullptr;
+    wchar_t** environment = nullptr;
+    TStartupInfo startup{};
     std::vector<std::string> arguments;
-    for (int i = 1; wide && i < count; ++i)
+    if (__wgetmainargs(&count, &wide, &environment, 0, &startup) < 0 || !wide)
+        return arguments;
+    for (int i = 1; i < count; ++i)
         arguments.push_back(Utf8(wide[i]));
-    LocalFree(wide);
     return arguments;
 }
 
