@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 // The C runtime's own split of the command line (msvcrt.dll), which its headers leave out.
@@ -20,6 +21,7 @@ namespace Tk::Win32Backend {
 namespace {
 
 HWND TheApplicationWindow = nullptr;
+std::optional<TBitmap> ThePicture; // the program's icon, made when the window shows
 HICON TheIcon = nullptr;
 std::wstring TheTitle;
 
@@ -70,6 +72,29 @@ void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
         return;
     const std::function<void()> fire = it->second; // the timer may be stopped from it
     fire();
+}
+
+// The program's icon on the application window, made anew from the picture last given.
+void GiveIcon() {
+    if (!ThePicture)
+        return;
+    HICON old = TheIcon;
+    TheIcon = MakeIcon(*ThePicture);
+    SetWindowIcon(TheApplicationWindow, TheIcon);
+    if (old)
+        DestroyIcon(old);
+}
+
+// Shown with no size in the middle of the screen, for the taskbar button alone, and given
+// its caption and icon then: under Wine each is more calls to its server and the X server
+// (an icon is converted for it), which would hold the main form back.
+void ShowApplicationWindow() {
+    SetWindowTextW(TheApplicationWindow, TheTitle.c_str());
+    GiveIcon();
+    const TRect work = Native::WorkArea();
+    SetWindowPos(TheApplicationWindow, nullptr, (work.Left + work.Right) / 2,
+                 (work.Top + work.Bottom) / 2, 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 } // namespace
@@ -148,31 +173,24 @@ void Tell(const std::string& text, bool error) {
     }
 }
 
-// The taskbar shows the application window's caption; the forms keep their own.
+// The taskbar shows the application window's caption; the forms keep their own. Both are
+// given to the window when it shows.
 void SetTitle(const std::string& title) {
     TheTitle = Wide(title);
-    if (TheApplicationWindow)
+    if (TheApplicationWindow && IsWindowVisible(TheApplicationWindow))
         SetWindowTextW(TheApplicationWindow, TheTitle.c_str());
 }
 
 void SetIcon(const TBitmap& icon) {
-    if (TheIcon)
-        DestroyIcon(TheIcon);
-    TheIcon = MakeIcon(icon);
+    ThePicture = icon;
     if (TheApplicationWindow && IsWindowVisible(TheApplicationWindow))
-        SetWindowIcon(TheApplicationWindow, TheIcon);
+        GiveIcon();
 }
 
+// The main form, just shown, paints first; the taskbar's window waits for that.
 int RunLoop() {
-    // Shown with no size in the middle of the screen, for the taskbar button alone; its icon
-    // is given here, after the main form has been shown (under Wine each icon given to a
-    // window is converted for the X server, which would hold the main form back).
-    if (TheIcon)
-        SetWindowIcon(TheApplicationWindow, TheIcon);
-    const TRect work = WorkArea();
-    SetWindowPos(TheApplicationWindow, nullptr, (work.Left + work.Right) / 2,
-                 (work.Top + work.Bottom) / 2, 0, 0,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ProcessEvents();
+    ShowApplicationWindow();
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
         Dispatch(message);
