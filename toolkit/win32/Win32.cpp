@@ -102,13 +102,20 @@ const wchar_t* WindowClass(const wchar_t* name, WNDPROC proc, UINT style) {
 }
 
 // The surface is a top-down 32-bit DIB already; only its rows in the area are handed over,
-// so that the rows' order never matters.
+// so that the rows' order never matters. One with nothing drawn on it yet is filled with its
+// colour: no pixels to make and copy before the window first shows.
 void ShowSurface(HDC dc, const TSurface& surface, const RECT& area, int x, int y) {
     const int left = std::max<int>(area.left, 0), top = std::max<int>(area.top, 0);
     const int right = std::min<int>(area.right, surface.Width());
     const int bottom = std::min<int>(area.bottom, surface.Height());
     if (left >= right || top >= bottom)
         return;
+    if (TColor fill; surface.Uniform(fill)) {
+        const RECT at{x + left - area.left, y + top - area.top, x + right - area.left,
+                      y + bottom - area.top};
+        FillRect(dc, &at, BrushHandle(fill));
+        return;
+    }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = surface.Width();
