@@ -314,9 +314,14 @@ void TFormWindow::MoveFrameTo(int left, int top) {
     SetWindowPos(FHwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A hidden window shows on top of its band and active; one already shown comes to the front.
+// Not both: under Wine each is a round of calls to its server and the X server, and the
+// first drawing waits for them.
 void TFormWindow::Show() {
-    ShowWindow(FHwnd, SW_SHOW);
-    SetWindowPos(FHwnd, FOnTop ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (IsWindowVisible(FHwnd))
+        SetWindowPos(FHwnd, FOnTop ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    else
+        ShowWindow(FHwnd, SW_SHOW);
     SetForegroundWindow(FHwnd);
 }
 
