@@ -54,10 +54,10 @@ HICON MakeIcon(const TBitmap& bitmap) {
     header.bV5BlueMask = 0x000000FF;
     header.bV5AlphaMask = 0xFF000000;
     void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HBITMAP color = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
-                                     &bits, nullptr, 0);
-    ReleaseDC(nullptr, screen);
+    // Its own pixels in the given format: no device context needed (under Wine, getting the
+    // screen's is more calls to its server, for each of the icons made before the first paint).
+    HBITMAP color = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&header),
+                                     DIB_RGB_COLORS, &bits, nullptr, 0);
     auto* pixels = static_cast<std::uint32_t*>(bits);
     const int stride = (bitmap.Width + 15) / 16 * 2;
     std::vector<std::uint8_t> mask(std::size_t(stride) * std::size_t(bitmap.Height), 0);
