@@ -1,6 +1,7 @@
 """Drives the game's page in headless Chromium: serves a directory on 127.0.0.1, opens the page,
 sends real mouse clicks and key presses, reads pixels and the console back."""
 
+import functools
 import os
 import shutil
 import sys
@@ -32,14 +33,28 @@ QUIET_FLAGS = [
 class Server:
     """The site's server for one directory, on a free port of 127.0.0.1, in a thread."""
 
-    def __init__(self, directory):
+    def __init__(self, directory, slow=()):
+        """slow: endings of the files answered only after a second, as on a slow line."""
         self.httpd = serve_web.server(directory, 0, quiet=True)
+        if slow:
+            handler = self.httpd.RequestHandlerClass
+            self.httpd.RequestHandlerClass = functools.partial(
+                _slow(handler.func, tuple(slow)), **handler.keywords)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def close(self):
         self.httpd.shutdown()
         self.httpd.server_close()
+
+
+def _slow(handler, endings):
+    class SlowHandler(handler):
+        def do_GET(self):
+            if self.path.split("?")[0].endswith(endings):
+                time.sleep(1)
+            super().do_GET()
+    return SlowHandler
 
 
 class Browser:
@@ -129,10 +144,11 @@ def page_copy(build_dir, without=()):
     return copy
 
 
-def run(test, directory, out_dir):
-    """Runs test(browser, server) on the page in directory; screenshots of a failure to out_dir."""
+def run(test, directory, out_dir, slow=()):
+    """Runs test(browser, server) on the page in directory; screenshots of a failure to out_dir.
+    slow: as for Server."""
     os.makedirs(out_dir, exist_ok=True)
-    server = Server(directory)
+    server = Server(directory, slow)
     browser = Browser()
     try:
         test(browser, server)

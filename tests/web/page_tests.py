@@ -44,6 +44,32 @@ def broken(page, server):
     assert page.js("return document.getElementById('status').offsetHeight;") > 0
 
 
+# The face the result line is drawn in; the page's others are on time.
+LATE_FACE = "LiberationSerif-Bold.woff2"
+# Notes each text the page measures in a face that is not in yet, before the page's scripts run.
+MEASURE_PROBE = r"""
+window.__earlyTexts = [];
+const measure = CanvasRenderingContext2D.prototype.measureText;
+CanvasRenderingContext2D.prototype.measureText = function (text) {
+    if (!document.fonts.check(this.font, text))
+        window.__earlyTexts.push(this.font + ": " + text);
+    return measure.call(this, text);
+};
+"""
+
+
+def faces_first(page, server):
+    """With a face a second late (the result line's), the program still measures its texts in
+    the page's faces and shows its window in them: it starts once they are in."""
+    page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MEASURE_PROBE})
+    page.open(server.url)
+    page.wait_state("ready", timeout=20)
+    assert page.js("return window.__earlyTexts;") == [], page.js("return window.__earlyTexts;")
+    for font, text in FONTS[:5]:  # the main window's
+        assert page.js("return document.fonts.check(arguments[0], arguments[1]);", font, text), font
+    assert page.console_errors() == [], page.console_errors()
+
+
 # The program's own files at most this large, before compression.
 MAX_BYTES = 400 * 1024
 LOADS = 7
@@ -101,6 +127,8 @@ def main():
             browser.run(broken, copy, out_dir)
         finally:
             shutil.rmtree(os.path.dirname(copy))
+    elif test == "faces_first":
+        browser.run(faces_first, browser.site(build_dir), out_dir, slow=(LATE_FACE,))
     else:
         browser.run(globals()[test], browser.site(build_dir), out_dir)
 
