@@ -261,6 +261,9 @@ def visit(page, server):
     """The first visit's bytes; then, after going offline, a reload plays from the cache."""
     load(page, server)
     time.sleep(1)  # the icons the page asks for after it is ready
+    # The tab shows the program's own icon, made after the window's first frame.
+    icon = page.js("return document.querySelector('link[rel=icon]').href;")
+    assert icon.startswith("data:image/png;base64,"), icon[:40]
     sizes = page.js("return [performance.getEntriesByType('navigation')[0].transferSize]"
                     ".concat(performance.getEntriesByType('resource').map(r => r.transferSize));")
     names = page.js("return performance.getEntriesByType('resource').map(r => r.name);")
