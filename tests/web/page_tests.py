@@ -17,6 +17,7 @@ FONTS = [
     ('bold 19px "@MS Mincho"', "Вы проиграли"),
     ('bold 24px "Mistral"', "Букварея"),
     ('italic bold 37px "Brush Script MT"', "2004"),
+    ('bold 10px "Tk Close"', "\u2715"),
 ]
 
 
