@@ -35,6 +35,15 @@ def fonts(page, server):
             "%s: %s" % (font, faces)
 
 
+def octet_stream(page, server):
+    """Where the server names the program's code a plain stream of bytes, not WebAssembly, the
+    page still loads it and plays."""
+    page.open(server.url)
+    page.wait_state("ready", timeout=20)
+    assert page.js("return document.querySelectorAll('.tk-form:not([hidden])').length;") == 1
+    assert page.console_errors() == [], page.console_errors()
+
+
 def broken(page, server):
     """Without its .wasm the page says so in words and offers to try again."""
     page.open(server.url)
@@ -130,6 +139,9 @@ def main():
             shutil.rmtree(os.path.dirname(copy))
     elif test == "faces_first":
         browser.run(faces_first, browser.site(build_dir), out_dir, slow=(LATE_FACE,))
+    elif test == "octet_stream":
+        browser.run(octet_stream, browser.site(build_dir), out_dir,
+                    types={".wasm": "application/octet-stream"})
     else:
         browser.run(globals()[test], browser.site(build_dir), out_dir)
 
