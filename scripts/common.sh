@@ -17,7 +17,8 @@ WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip)
 # Packages for the browser build (Emscripten, Node.js for its tests) and the fonts the page
 # ships; then headless Chromium driven by Selenium for the tests of the page.
 WEB_PACKAGES=(cmake ninja-build emscripten nodejs googletest
-    fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript python3 python3-fonttools
+    fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript fonts-dejavu-core
+    python3 python3-fonttools
     python3-brotli)
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
 

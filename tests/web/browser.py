@@ -1,6 +1,7 @@
 """Drives the game's page in headless Chromium: serves a directory on 127.0.0.1, opens the page,
 sends real mouse clicks and key presses, reads pixels and the console back."""
 
+import functools
 import os
 import shutil
 import sys
@@ -32,14 +33,31 @@ QUIET_FLAGS = [
 class Server:
     """The site's server for one directory, on a free port of 127.0.0.1, in a thread."""
 
-    def __init__(self, directory):
+    def __init__(self, directory, slow=(), types=None):
+        """slow: endings of the files answered only after a second, as on a slow line; types:
+        the content types of some endings, as another server may name them."""
         self.httpd = serve_web.server(directory, 0, quiet=True)
+        if slow or types:
+            handler = self.httpd.RequestHandlerClass
+            self.httpd.RequestHandlerClass = functools.partial(
+                _other(handler.func, tuple(slow), types or {}), **handler.keywords)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def close(self):
         self.httpd.shutdown()
         self.httpd.server_close()
+
+
+def _other(handler, slow, types):
+    class OtherHandler(handler):
+        extensions_map = {**handler.extensions_map, **types}
+
+        def do_GET(self):
+            if slow and self.path.split("?")[0].endswith(slow):
+                time.sleep(1)
+            super().do_GET()
+    return OtherHandler
 
 
 class Browser:
@@ -129,10 +147,11 @@ def page_copy(build_dir, without=()):
     return copy
 
 
-def run(test, directory, out_dir):
-    """Runs test(browser, server) on the page in directory; screenshots of a failure to out_dir."""
+def run(test, directory, out_dir, **server):
+    """Runs test(browser, server) on the page in directory; screenshots of a failure to out_dir.
+    server: as for Server."""
     os.makedirs(out_dir, exist_ok=True)
-    server = Server(directory)
+    server = Server(directory, **server)
     browser = Browser()
     try:
         test(browser, server)

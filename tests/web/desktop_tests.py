@@ -94,6 +94,9 @@ def main():
                          os.path.join(HERE, "../../toolkit/web/Page.js"),
                          os.path.join(HERE, "desktop_fixture.js")):
                 out.write(open(part).read())
+        # The page fetches the program's code from the start: an empty module stands in.
+        with open(os.path.join(copy, "bukvareya.wasm"), "wb") as out:
+            out.write(b"\0asm\1\0\0\0")
         browser.run(desktop, copy, OUT)
     finally:
         shutil.rmtree(os.path.dirname(copy))

@@ -261,6 +261,9 @@ def visit(page, server):
     """The first visit's bytes; then, after going offline, a reload plays from the cache."""
     load(page, server)
     time.sleep(1)  # the icons the page asks for after it is ready
+    # The tab shows the program's own icon, made after the window's first frame.
+    icon = page.js("return document.querySelector('link[rel=icon]').href;")
+    assert icon.startswith("data:image/png;base64,"), icon[:40]
     sizes = page.js("return [performance.getEntriesByType('navigation')[0].transferSize]"
                     ".concat(performance.getEntriesByType('resource').map(r => r.transferSize));")
     names = page.js("return performance.getEntriesByType('resource').map(r => r.name);")
@@ -417,25 +420,29 @@ def word_line(page, server):
 
 def cut(page, server):
     """Each font the page ships, cut to WOFF2, keeps every character of the windows' texts
-    (their string literals in ui/, the alphabet in both cases, ASCII) that its Debian file has;
-    no whole TTF or OTF is shipped."""
+    (their string literals in ui/, the alphabet in both cases, ASCII) that its Debian file has,
+    or, for a face of a few characters, the characters of its unicode-range; no whole TTF or
+    OTF is shipped."""
     from fontTools.ttLib import TTFont
     texts = "".join(open(os.path.join(ROOT, "ui", name), encoding="utf-8").read()
                     for name in os.listdir(os.path.join(ROOT, "ui")) if name.endswith(".cpp"))
-    wanted = set("".join(re.findall(r'"((?:[^"\\]|\\.)*)"', texts))) | set(ALPHABET) | \
+    texts_wanted = set("".join(re.findall(r'"((?:[^"\\]|\\.)*)"', texts))) | set(ALPHABET) | \
         set(ALPHABET.upper()) | {chr(c) for c in range(0x20, 0x7f)}
     fonts = os.path.join(SITE, "fonts")
     css = open(os.path.join(fonts, "fonts.css")).read()
     shipped = sorted(set(re.findall(r"url\(([^)]+)\)", css)))
     assert shipped and all(name.endswith(".woff2") for name in shipped), shipped
     assert not [n for n in os.listdir(fonts) if n.endswith((".ttf", ".otf"))]
+    ranges = {name: {chr(int(code, 16)) for code in codes.split(", U+")}
+              for name, codes in re.findall(r"url\(([^)]+)\)[^}]*unicode-range: U\+([^;]+);", css)}
     for name in shipped:
+        wanted = ranges.get(name, texts_wanted)
         original = [os.path.join(d, f) for d, _, files in os.walk("/usr/share/fonts") for f in files
                     if os.path.splitext(f)[0] == os.path.splitext(name)[0]]
         assert original, name
         had = set(map(chr, TTFont(original[0]).getBestCmap()))
         kept = set(map(chr, TTFont(os.path.join(fonts, name)).getBestCmap()))
-        lost = sorted((wanted & had) - kept)
+        lost = sorted((wanted if name in ranges else wanted & had) - kept)
         assert not lost, (name, lost)
         assert os.path.getsize(os.path.join(fonts, name)) < os.path.getsize(original[0]) / 3, name
     del page, server

@@ -17,6 +17,7 @@ FONTS = [
     ('bold 19px "@MS Mincho"', "Вы проиграли"),
     ('bold 24px "Mistral"', "Букварея"),
     ('italic bold 37px "Brush Script MT"', "2004"),
+    ('bold 10px "Tk Close"', "\u2715"),
 ]
 
 
@@ -34,6 +35,15 @@ def fonts(page, server):
             "%s: %s" % (font, faces)
 
 
+def octet_stream(page, server):
+    """Where the server names the program's code a plain stream of bytes, not WebAssembly, the
+    page still loads it and plays."""
+    page.open(server.url)
+    page.wait_state("ready", timeout=20)
+    assert page.js("return document.querySelectorAll('.tk-form:not([hidden])').length;") == 1
+    assert page.console_errors() == [], page.console_errors()
+
+
 def broken(page, server):
     """Without its .wasm the page says so in words and offers to try again."""
     page.open(server.url)
@@ -42,6 +52,32 @@ def broken(page, server):
     assert "не удалось загрузить" in text.lower(), text
     assert page.js("return document.querySelector('#status a') !== null;")
     assert page.js("return document.getElementById('status').offsetHeight;") > 0
+
+
+# The face the result line is drawn in; the page's others are on time.
+LATE_FACE = "LiberationSerif-Bold.woff2"
+# Notes each text the page measures in a face that is not in yet, before the page's scripts run.
+MEASURE_PROBE = r"""
+window.__earlyTexts = [];
+const measure = CanvasRenderingContext2D.prototype.measureText;
+CanvasRenderingContext2D.prototype.measureText = function (text) {
+    if (!document.fonts.check(this.font, text))
+        window.__earlyTexts.push(this.font + ": " + text);
+    return measure.call(this, text);
+};
+"""
+
+
+def faces_first(page, server):
+    """With a face a second late (the result line's), the program still measures its texts in
+    the page's faces and shows its window in them: it starts once they are in."""
+    page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MEASURE_PROBE})
+    page.open(server.url)
+    page.wait_state("ready", timeout=20)
+    assert page.js("return window.__earlyTexts;") == [], page.js("return window.__earlyTexts;")
+    for font, text in FONTS[:5]:  # the main window's
+        assert page.js("return document.fonts.check(arguments[0], arguments[1]);", font, text), font
+    assert page.console_errors() == [], page.console_errors()
 
 
 # The program's own files at most this large, before compression.
@@ -101,6 +137,11 @@ def main():
             browser.run(broken, copy, out_dir)
         finally:
             shutil.rmtree(os.path.dirname(copy))
+    elif test == "faces_first":
+        browser.run(faces_first, browser.site(build_dir), out_dir, slow=(LATE_FACE,))
+    elif test == "octet_stream":
+        browser.run(octet_stream, browser.site(build_dir), out_dir,
+                    types={".wasm": "application/octet-stream"})
     else:
         browser.run(globals()[test], browser.site(build_dir), out_dir)
 

@@ -490,8 +490,11 @@ const TkPage = {
             link = TkDesktop.element("link", "", document.head);
             link.rel = "icon";
         }
+        // Made into a PNG after the next frame: the tab's icon need not hold the window back.
         const rgba = TkDesktop.rgba(pixels, width, height, transparent);
-        link.href = TkDesktop.picture(rgba, width, height).toDataURL("image/png");
+        requestAnimationFrame(() => setTimeout(() => {
+            link.href = TkDesktop.picture(rgba, width, height).toDataURL("image/png");
+        }));
     },
     TkPageWorkArea: function (size) { HEAP32.set(TkDesktop.area(), size >> 2); },
     // Advance, ink right, ink top, ink bottom, ascent and line height of a text.
