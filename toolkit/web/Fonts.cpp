@@ -4,6 +4,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace Tk::WebBackend {
 
@@ -18,19 +19,22 @@ std::string Families(const TFont& font) {
 
 namespace Tk::Native {
 
-// Each text measured once per face and size: a label measures its caption whenever it is
-// placed or given a font, and the page's faces are all in before the program starts, so a
-// measure never changes.
+// A label measures its caption whenever it is placed or given a font: the last text of each
+// face and size is kept, so that measuring it again asks the page nothing (the page's faces
+// are all in before the program starts, so a measure never changes). One text a face keeps
+// the store small however many texts a long game shows.
 TTextMetrics MeasureText(const TFont& font, const std::string& utf8) {
-    static std::map<std::tuple<std::string, int, bool, bool, std::string>, TTextMetrics> known;
+    static std::map<std::tuple<std::string, int, bool, bool>, std::pair<std::string, TTextMetrics>>
+        last;
     const std::string families = WebBackend::Families(font);
-    auto key = std::make_tuple(families, font.Height, font.Bold, font.Italic, utf8);
-    if (const auto it = known.find(key); it != known.end())
-        return it->second;
+    auto& [text, metrics] = last[std::make_tuple(families, font.Height, font.Bold, font.Italic)];
+    if (text == utf8 && metrics.LineHeight)
+        return metrics;
     int m[6];
     TkPageMeasureText(families.c_str(), font.Height, font.Bold, font.Italic, utf8.c_str(), m);
-    return known.emplace(std::move(key), TTextMetrics{m[0], m[1], m[2], m[3], m[4], m[5]})
-        .first->second;
+    text = utf8;
+    metrics = {m[0], m[1], m[2], m[3], m[4], m[5]};
+    return metrics;
 }
 
 } // namespace Tk::Native
