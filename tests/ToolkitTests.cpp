@@ -31,6 +31,41 @@ TEST(Toolkit, ClientAreaHasItsSizeBelowTheMenuBar) {
     EXPECT_EQ(shown.Height, 443);
 }
 
+// The bar shows the menu's entries once, however the form got them: before its window was
+// made or after, again, in place of others, or none. The frame's height tells: a bar with the
+// entries twice, or with more than fit, takes a second line (where bars wrap); one with none
+// has no height.
+TEST(Toolkit, MenuBarHoldsTheMenusEntriesOnceHoweverItIsGiven) {
+    const auto fill = [](TMainMenu& menu) {
+        for (const char* caption : {"Игра", "Настройки", "Справка", "Выход"})
+            menu.Add(std::make_unique<TMenuItem>(caption, -1))
+                .Add(std::make_unique<TMenuItem>("Новая игра", -1));
+    };
+    TMainMenu oneLine, longer;
+    fill(oneLine);
+    fill(longer);
+    fill(longer);
+    const auto height = [](TMainMenu* before, std::vector<TMainMenu*> after) {
+        TForm form;
+        form.SetClientSize(380, 100);
+        form.SetMenu(before);
+        form.Show();
+        for (TMainMenu* menu : after)
+            form.SetMenu(menu);
+        Application().ProcessMessages();
+        EXPECT_EQ(form.ClientHeight(), 100);
+        return form.Height();
+    };
+    const int bare = height(nullptr, {});
+    const int one = height(&oneLine, {});
+    EXPECT_GT(one, bare + 10);
+    EXPECT_EQ(height(nullptr, {&oneLine}), one);
+    EXPECT_EQ(height(&oneLine, {&oneLine}), one);
+    EXPECT_EQ(height(&oneLine, {&oneLine, &oneLine}), one);
+    EXPECT_EQ(height(&longer, {&oneLine}), one);
+    EXPECT_EQ(height(&oneLine, {nullptr}), bare);
+}
+
 TEST(Toolkit, DisabledButtonIgnoresClicks) {
     TForm form;
     TButton button(form);

@@ -176,38 +176,42 @@ void TForm::SetMenu(TMainMenu* menu) {
     SendMenu();
 }
 
-// The menu tree, flattened: each bar entry followed by the items of its drop-down; their
-// pictures at the form's scale.
 void TForm::SendMenu() {
-    if (!FPeer)
-        return;
+    if (FPeer)
+        FPeer->SetMenu(MenuEntries());
+}
+
+// The menu tree, flattened: each bar entry followed by the items of its drop-down; their
+// pictures at the form's scale. The commands they choose are kept by number; entries made
+// before hold pictures that are gone.
+std::vector<Native::TMenuEntry> TForm::MenuEntries() {
     std::vector<Native::TMenuEntry> entries;
     FCommands.clear();
     FMenuIcons.clear();
-    if (FMenu) {
-        TMenuItem& root = FMenu->Items();
-        std::size_t count = 0;
-        for (int i = 0; i < root.Count(); ++i)
-            count += 1 + std::size_t(root.Items(i).Count());
-        FMenuIcons.reserve(count); // never moved while the entries point into it
-        const TImageList* images = FMenu->Images();
-        const auto add = [&](TMenuItem& item, bool onBar) {
-            const int command = int(entries.size());
-            FCommands.push_back(&item);
-            const std::string shortCut =
-                item.ShortCuts().empty() ? std::string() : item.ShortCuts().front().Text();
-            const TBitmap* icon = images ? images->Image(item.ImageIndex()) : nullptr;
-            if (icon && !FScale.Unit())
-                icon = &FMenuIcons.emplace_back(FScale(*icon));
-            entries.push_back({command, item.Caption(), shortCut, icon, onBar, item.Count() > 0});
-        };
-        for (int i = 0; i < root.Count(); ++i) {
-            add(root.Items(i), true);
-            for (int j = 0; j < root.Items(i).Count(); ++j)
-                add(root.Items(i).Items(j), false);
-        }
+    if (!FMenu)
+        return entries;
+    TMenuItem& root = FMenu->Items();
+    std::size_t count = 0;
+    for (int i = 0; i < root.Count(); ++i)
+        count += 1 + std::size_t(root.Items(i).Count());
+    FMenuIcons.reserve(count); // never moved while the entries point into it
+    const TImageList* images = FMenu->Images();
+    const auto add = [&](TMenuItem& item, bool onBar) {
+        const int command = int(entries.size());
+        FCommands.push_back(&item);
+        const std::string shortCut =
+            item.ShortCuts().empty() ? std::string() : item.ShortCuts().front().Text();
+        const TBitmap* icon = images ? images->Image(item.ImageIndex()) : nullptr;
+        if (icon && !FScale.Unit())
+            icon = &FMenuIcons.emplace_back(FScale(*icon));
+        entries.push_back({command, item.Caption(), shortCut, icon, onBar, item.Count() > 0});
+    };
+    for (int i = 0; i < root.Count(); ++i) {
+        add(root.Items(i), true);
+        for (int j = 0; j < root.Items(i).Count(); ++j)
+            add(root.Items(i).Items(j), false);
     }
-    FPeer->SetMenu(entries);
+    return entries;
 }
 
 namespace {
@@ -346,6 +350,10 @@ bool Events::KeyPressed(TForm& form, const TKeyPress& key) {
 void Events::MenuChosen(TForm& form, int command) {
     if (command >= 0 && command < int(form.FCommands.size()))
         form.FCommands[std::size_t(command)]->Click();
+}
+
+std::vector<TMenuEntry> Events::MenuEntries(TForm& form) {
+    return form.MenuEntries();
 }
 
 const TSurface& Events::Surface(const TForm& form) {

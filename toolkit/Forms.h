@@ -21,6 +21,7 @@ class TMenuItem;
 namespace Native {
 class TFormPeer;
 struct Events;
+struct TMenuEntry;
 } // namespace Native
 
 // The part of the screen windows are placed in: the desktop less its panels.
@@ -112,6 +113,7 @@ class TForm : public TObject {
     void CloseRequested();
     bool KeyPressed(const TKeyEvent& key, bool repeat);
     void SendMenu();
+    std::vector<Native::TMenuEntry> MenuEntries();
     void Rescale(int dpi);
     void ResizeSurface(int width, int height);
 

@@ -190,6 +190,9 @@ struct Events {
     // A key reached the form; true when the form used it.
     static bool KeyPressed(TForm& form, const TKeyPress& key);
     static void MenuChosen(TForm& form, int command);
+    // The form's menu as its window shows it, at the form's scale: for a window made with
+    // its menu bar. Entries made before for the form are not to be used after.
+    static std::vector<TMenuEntry> MenuEntries(TForm& form);
     static void Clicked(TButton& button);
     // The text a box holds now, after a user's edit.
     static void TextEdited(TRichEdit& edit, const std::string& text);

@@ -63,9 +63,10 @@ SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, bool menu) {
 
 } // namespace
 
-// Made as the form is, with its caption, frame, stacking, opacity and client size (a one-line
-// menu bar counted in): under Wine each change after is more calls to its server and to the X
-// server, before the window can show. The setters skip what is already so.
+// Made as the form is, with its caption, frame, stacking, opacity, menu bar (at the form's
+// scale so far) and client size (the bar counted as one line): under Wine each change after is
+// more calls to its server and to the X server, before the window can show. The setters skip
+// what is already so.
 TFormWindow::TFormWindow(TForm& form)
     : FForm(form), FClientWidth(form.ClientWidth()), FClientHeight(form.ClientHeight()),
       FSizeable(form.BorderStyle() == TBorderStyle::Sizeable),
@@ -74,11 +75,11 @@ TFormWindow::TFormWindow(TForm& form)
     const wchar_t* name = WindowClass(FormClassName, Proc, CS_DBLCLKS);
     const DWORD style = FSizeable ? SizeableStyle : FixedStyle;
     const DWORD exStyle = (FOnTop ? WS_EX_TOPMOST : 0) | (FAlpha < 255 ? WS_EX_LAYERED : 0);
-    const SIZE outer =
-        OuterSize(FClientWidth, FClientHeight, style, exStyle, form.Menu() != nullptr);
+    HMENU menu = FMenu.Make(Native::Events::MenuEntries(form), form.Scale().Dpi);
+    const SIZE outer = OuterSize(FClientWidth, FClientHeight, style, exStyle, menu != nullptr);
     FHwnd =
         CreateWindowExW(exStyle, name, Wide(FCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        outer.cx, outer.cy, ApplicationWindow(), nullptr, Instance(), this);
+                        outer.cx, outer.cy, ApplicationWindow(), menu, Instance(), this);
     FDpi = WindowDpi(FHwnd);
     if (FAlpha < 255)
         SetLayeredWindowAttributes(FHwnd, 0, BYTE(FAlpha), LWA_ALPHA);
@@ -260,7 +261,11 @@ void TFormWindow::SetIcon(const TBitmap& icon) {
         DestroyIcon(old);
 }
 
+// A bar the window has already (the one it was made with) is not made again: under Wine a
+// new bar changes the frame, and the window is laid out anew before it can show.
 void TFormWindow::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
+    if (FMenu.Holds(entries, Dpi()))
+        return;
     if (FMenu.Handle())
         ::SetMenu(FHwnd, nullptr);
     ::SetMenu(FHwnd, FMenu.Make(entries, Dpi()));

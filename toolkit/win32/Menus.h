@@ -22,6 +22,8 @@ class TMenuBar {
     // bar made before goes.
     HMENU Make(const std::vector<Native::TMenuEntry>& entries, int dpi);
     HMENU Handle() const { return FMenu; }
+    // Whether the bar made last is the one for these entries at this density.
+    bool Holds(const std::vector<Native::TMenuEntry>& entries, int dpi) const;
 
     static bool Measure(MEASUREITEMSTRUCT& measure);
     static bool Draw(const DRAWITEMSTRUCT& draw);
@@ -30,6 +32,7 @@ class TMenuBar {
     // What an owner-drawn item shows. Its icon is made when it is first drawn: the items of
     // the drop-downs are not drawn at start-up, and each icon takes calls to the system.
     struct TItem {
+        int Command = 0;
         std::wstring Caption;
         std::wstring Shortcut;
         std::optional<TBitmap> Picture;
@@ -37,6 +40,7 @@ class TMenuBar {
         int IconSize = 16; // the menu's largest picture: at the form's scale
         int Dpi = 96;
         bool OnBar = false;
+        bool HasItems = false;
     };
     void Clear();
     HMENU FMenu = nullptr;
