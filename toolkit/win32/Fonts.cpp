@@ -17,9 +17,8 @@ constexpr const wchar_t* SystemFaces[] = {L"Tahoma", L"Arial", L"Microsoft Sans 
 constexpr const wchar_t* SystemMonoFaces[] = {L"Courier New", L"Lucida Console", L"Consolas"};
 
 struct TFound {
-    bool Any = false;
     bool Mono = false;
-    std::wstring Face; // the first face listed, when asked for any face
+    std::wstring Face; // the first face listed
 };
 
 int CALLBACK Found(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM data) {
@@ -31,19 +30,37 @@ int CALLBACK Found(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM 
         return 1;
     if (font->lfFaceName[0] == L'@')
         return 1; // vertical writing
-    found.Any = true;
     found.Face = font->lfFaceName;
     return 0;
 }
 
-// Whether the face is installed as an outline font with the character set.
-bool Installed(HDC dc, const std::wstring& face, BYTE charset) {
-    LOGFONTW wanted{};
-    wanted.lfCharSet = charset;
-    lstrcpynW(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
-    TFound found;
-    EnumFontFamiliesExW(dc, &wanted, Found, LPARAM(&found), 0);
-    return found.Any;
+// The memory device context fonts are tried and measured on, kept.
+HDC FontDc() {
+    static HDC dc = CreateCompatibleDC(nullptr);
+    return dc;
+}
+
+// Whether the face is installed as an outline font with the character set: asked for by its
+// name, the system gives that face itself, in that set. (Under Wine, listing a face's fonts
+// opens each of their files; the face tried here is opened once, and drawn with after.)
+// Faces for vertical writing ('@') are never taken.
+bool Installed(const std::wstring& face, BYTE charset) {
+    if (face.empty() || face[0] == L'@')
+        return false;
+    HFONT tried = CreateFontW(0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_TT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                              face.c_str());
+    HDC dc = FontDc();
+    const HGDIOBJ previous = SelectObject(dc, tried);
+    wchar_t given[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, given);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int set = GetTextCharset(dc);
+    SelectObject(dc, previous);
+    DeleteObject(tried);
+    return lstrcmpiW(given, face.c_str()) == 0 && (metrics.tmPitchAndFamily & TMPF_TRUETYPE) &&
+           (charset == DEFAULT_CHARSET || set == charset);
 }
 
 // Any outline face with the character set, of fixed pitch where asked.
@@ -57,10 +74,9 @@ std::wstring AnyFace(HDC dc, BYTE charset, bool mono) {
 }
 
 std::wstring Resolve(const std::string& name, BYTE charset) {
-    HDC dc = GetDC(nullptr);
     std::wstring face;
     for (const std::string& family : Native::FontFamilies(name))
-        if (Installed(dc, Wide(family), charset)) {
+        if (Installed(Wide(family), charset)) {
             face = Wide(family);
             break;
         }
@@ -68,15 +84,14 @@ std::wstring Resolve(const std::string& name, BYTE charset) {
     const bool mono = name.rfind("Courier", 0) == 0;
     if (face.empty())
         for (const wchar_t* system : mono ? SystemMonoFaces : SystemFaces)
-            if (Installed(dc, system, charset)) {
+            if (Installed(system, charset)) {
                 face = system;
                 break;
             }
     if (face.empty())
-        face = AnyFace(dc, charset, mono);
+        face = AnyFace(FontDc(), charset, mono);
     if (face.empty())
-        face = AnyFace(dc, charset, false);
-    ReleaseDC(nullptr, dc);
+        face = AnyFace(FontDc(), charset, false);
     if (face.empty()) {
         const std::string line = TApplication::Identity().Line(
             "no font installed for \"" + name +
@@ -135,7 +150,7 @@ HFONT FontHandle(const TFont& font) {
 namespace Tk::Native {
 
 TTextMetrics MeasureText(const TFont& font, const std::string& utf8) {
-    static HDC dc = CreateCompatibleDC(nullptr);
+    HDC dc = Win32Backend::FontDc();
     const HGDIOBJ previous = SelectObject(dc, Win32Backend::FontHandle(font));
     const std::wstring text = Win32Backend::Wide(utf8);
     TEXTMETRICW metrics{};
