@@ -1,4 +1,5 @@
 #include "Menus.h"
+#include "toolkit/Surface.h"
 
 #include <algorithm>
 #include <map>
@@ -39,6 +40,27 @@ SIZE TextSize(HDC dc, const std::wstring& text) {
     return size;
 }
 
+// The picture at size x size on the item's background, its pixels handed straight to the
+// device: no icon is made (under Wine each one is calls to its server, and the bar's are made
+// before the window's first paint).
+void DrawPicture(HDC dc, const TBitmap& picture, int x, int y, int size, COLORREF background) {
+    const TColor behind{GetRValue(background), GetGValue(background), GetBValue(background)};
+    std::vector<std::uint32_t> pixels(picture.Pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const TColor c = picture.Pixels[i];
+        pixels[i] = PixelWord(c == picture.Transparent ? behind : c);
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.Width;
+    info.bmiHeader.biHeight = -picture.Height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    StretchDIBits(dc, x, y, size, size, 0, 0, picture.Width, picture.Height, pixels.data(), &info,
+                  DIB_RGB_COLORS, SRCCOPY);
+}
+
 } // namespace
 
 TMenuBar::~TMenuBar() {
@@ -49,9 +71,6 @@ void TMenuBar::Clear() {
     if (FMenu)
         DestroyMenu(FMenu);
     FMenu = nullptr;
-    for (const auto& item : FItems)
-        if (item->Icon)
-            DestroyIcon(item->Icon);
     FItems.clear();
 }
 
@@ -136,16 +155,15 @@ bool TMenuBar::Measure(MEASUREITEMSTRUCT& measure) {
 bool TMenuBar::Draw(const DRAWITEMSTRUCT& draw) {
     if (draw.CtlType != ODT_MENU || !draw.itemData)
         return false;
-    auto& item = *reinterpret_cast<TItem*>(draw.itemData);
-    if (item.Picture && !item.Icon)
-        item.Icon = MakeIcon(*item.Picture);
+    const auto& item = *reinterpret_cast<const TItem*>(draw.itemData);
     const bool lit = draw.itemState & (ODS_SELECTED | ODS_HOTLIGHT);
-    FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(lit ? COLOR_HIGHLIGHT : COLOR_MENU));
+    const int background = lit ? COLOR_HIGHLIGHT : COLOR_MENU;
+    FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(background));
     const RECT& r = draw.rcItem;
     const int size = item.IconSize, gap = Gap(size);
-    if (item.Icon)
-        DrawIconEx(draw.hDC, r.left + gap, r.top + (r.bottom - r.top - size) / 2, item.Icon, size,
-                   size, 0, nullptr, DI_NORMAL);
+    if (item.Picture)
+        DrawPicture(draw.hDC, *item.Picture, r.left + gap, r.top + (r.bottom - r.top - size) / 2,
+                    size, GetSysColor(background));
     HGDIOBJ previous = SelectObject(draw.hDC, MenuFont(item.Dpi));
     SetBkMode(draw.hDC, TRANSPARENT);
     SetTextColor(draw.hDC, GetSysColor(lit ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));

@@ -29,14 +29,12 @@ class TMenuBar {
     static bool Draw(const DRAWITEMSTRUCT& draw);
 
   private:
-    // What an owner-drawn item shows. Its icon is made when it is first drawn: the items of
-    // the drop-downs are not drawn at start-up, and each icon takes calls to the system.
+    // What an owner-drawn item shows.
     struct TItem {
         int Command = 0;
         std::wstring Caption;
         std::wstring Shortcut;
         std::optional<TBitmap> Picture;
-        HICON Icon = nullptr;
         int IconSize = 16; // the menu's largest picture: at the form's scale
         int Dpi = 96;
         bool OnBar = false;
