@@ -3,6 +3,8 @@
 #include "Keys.h"
 #include "Win32.h"
 
+#include <ntsecapi.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -15,6 +17,27 @@ struct TStartupInfo {
 };
 extern "C" int __cdecl __wgetmainargs(int* count, wchar_t*** arguments, wchar_t*** environment,
                                       int expandWildcards, TStartupInfo* startup);
+
+// The stack protector's canary, from the runtime's library (libssp), which fills it in from
+// CryptoAPI at start-up unless it is set already: that loads a cryptographic provider and
+// three libraries before main() (about 5 ms under Wine). It is drawn here instead from the
+// system's own random generator (RtlGenRandom), as a TLS callback, which the loader runs as
+// the program attaches: before any of the program's code.
+extern "C" void* __stack_chk_guard;
+
+namespace {
+
+// Unguarded itself: the canary changes while it runs.
+__attribute__((no_stack_protector)) void NTAPI DrawStackGuard(PVOID, DWORD reason, PVOID) {
+    if (reason == DLL_PROCESS_ATTACH && !__stack_chk_guard)
+        RtlGenRandom(&__stack_chk_guard, sizeof __stack_chk_guard);
+}
+
+} // namespace
+
+// After the runtime's TLS directory starts its list (.CRT$XLA), before its own callbacks.
+extern "C" __attribute__((section(".CRT$XLB"), used))
+const PIMAGE_TLS_CALLBACK DrawStackGuardOnAttach = DrawStackGuard;
 
 namespace Tk::Win32Backend {
 
