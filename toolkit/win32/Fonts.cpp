@@ -34,12 +34,6 @@ int CALLBACK Found(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM 
     return 0;
 }
 
-// The memory device context fonts are tried and measured on, kept.
-HDC FontDc() {
-    static HDC dc = CreateCompatibleDC(nullptr);
-    return dc;
-}
-
 // Whether the face is installed as an outline font with the character set: asked for by its
 // name, the system gives that face itself, in that set. (Under Wine, listing a face's fonts
 // opens each of their files; the face tried here is opened once, and drawn with after.)
@@ -50,7 +44,7 @@ bool Installed(const std::wstring& face, BYTE charset) {
     HFONT tried = CreateFontW(0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_TT_PRECIS,
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                               face.c_str());
-    HDC dc = FontDc();
+    HDC dc = TextDc();
     const HGDIOBJ previous = SelectObject(dc, tried);
     wchar_t given[LF_FACESIZE] = {};
     GetTextFaceW(dc, LF_FACESIZE, given);
@@ -89,9 +83,9 @@ std::wstring Resolve(const std::string& name, BYTE charset) {
                 break;
             }
     if (face.empty())
-        face = AnyFace(FontDc(), charset, mono);
+        face = AnyFace(TextDc(), charset, mono);
     if (face.empty())
-        face = AnyFace(FontDc(), charset, false);
+        face = AnyFace(TextDc(), charset, false);
     if (face.empty()) {
         const std::string line = TApplication::Identity().Line(
             "no font installed for \"" + name +
@@ -112,6 +106,11 @@ const std::wstring& FaceOf(const std::string& name, BYTE charset) {
 }
 
 } // namespace
+
+HDC TextDc() {
+    static HDC dc = CreateCompatibleDC(nullptr);
+    return dc;
+}
 
 // The top of the text's ink above the baseline and its bottom below it, in pixels.
 std::pair<int, int> Ink(HDC dc, const std::wstring& text, const TEXTMETRICW& metrics) {
@@ -150,7 +149,7 @@ HFONT FontHandle(const TFont& font) {
 namespace Tk::Native {
 
 TTextMetrics MeasureText(const TFont& font, const std::string& utf8) {
-    HDC dc = Win32Backend::FontDc();
+    HDC dc = Win32Backend::TextDc();
     const HGDIOBJ previous = SelectObject(dc, Win32Backend::FontHandle(font));
     const std::wstring text = Win32Backend::Wide(utf8);
     TEXTMETRICW metrics{};

@@ -138,12 +138,11 @@ bool TMenuBar::Measure(MEASUREITEMSTRUCT& measure) {
         return false;
     const auto& item = *reinterpret_cast<const TItem*>(measure.itemData);
     const int size = item.IconSize, gap = Gap(size);
-    HDC dc = GetDC(nullptr);
+    HDC dc = TextDc();
     HGDIOBJ previous = SelectObject(dc, MenuFont(item.Dpi));
     const SIZE caption = TextSize(dc, item.Caption);
     const int shortcut = item.Shortcut.empty() ? 0 : 4 * gap + TextSize(dc, item.Shortcut).cx;
     SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
     const int padding = item.OnBar ? gap : 3 * gap;
     measure.itemWidth = UINT(gap + size + 2 * gap + caption.cx + shortcut + padding);
     measure.itemHeight = UINT(std::max<LONG>(size, caption.cy) + gap);

@@ -40,6 +40,9 @@ inline COLORREF ToWin(TColor c) {
 // One font handle per distinct font, kept for the life of the program; its face is the
 // first of the named one and its stand-ins that is installed with the letters asked for.
 HFONT FontHandle(const TFont& font);
+// A memory device context of the screen's kind, kept: fonts are tried and texts measured on
+// it, with no window's context to get (under Wine, a call to its server each time).
+HDC TextDc();
 // One solid brush per colour, kept likewise.
 HBRUSH BrushHandle(TColor color);
 // An icon made from a bitmap, its transparent colour left out.
