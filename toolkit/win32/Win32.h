@@ -2,13 +2,14 @@
 // toolkit/win32. This header holds what its files share.
 //
 // What it implements: the application window, message loop, timers, the command line as
-// wide strings and message boxes where there is no console, in Application; forms as
-// top-level windows owned by the application window, scaled by the screen's density, in
-// Form; the peer base (child windows) in Control; buttons, static text, the read-only text
-// box, and labels and the picture painted over the form's surface in StdCtrls; the
-// owner-drawn menu bar in Menus; faces with the letters asked for and text metrics in Fonts;
-// keys by name, character and place in Keys; text, brushes, icons and window classes in
-// Win32.cpp. Screen readers read a window's text: the peers set it to the accessible name.
+// wide strings, message boxes where there is no console and the stack protector's canary, in
+// Application; forms as top-level windows owned by the application window, scaled by the
+// screen's density, in Form; the peer base (child windows) in Control; buttons, static text,
+// the read-only text box, and labels and the picture painted over the form's surface in
+// StdCtrls; the owner-drawn menu bar in Menus; faces with the letters asked for and text
+// metrics in Fonts; keys by name, character and place in Keys; text, brushes, icons and
+// window classes in Win32.cpp. Screen readers read a window's text: the peers set it to the
+// accessible name.
 //
 // What it leaves as a no-op, and why:
 // - PlatformOptions: Windows programs take no options of the platform's.
