@@ -375,13 +375,7 @@ TBitmap TFormWindow::Snapshot() const {
     RECT client;
     GetClientRect(FHwnd, &client);
     const int width = client.right, height = client.bottom;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownInfo(width, height);
     HDC window = GetDCEx(FHwnd, nullptr, DCX_CACHE);
     HDC memory = CreateCompatibleDC(window);
     void* bits = nullptr;

@@ -50,13 +50,7 @@ void DrawPicture(HDC dc, const TBitmap& picture, int x, int y, int size, COLORRE
         const TColor c = picture.Pixels[i];
         pixels[i] = PixelWord(c == picture.Transparent ? behind : c);
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.Width;
-    info.bmiHeader.biHeight = -picture.Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownInfo(picture.Width, picture.Height);
     StretchDIBits(dc, x, y, size, size, 0, 0, picture.Width, picture.Height, pixels.data(), &info,
                   DIB_RGB_COLORS, SRCCOPY);
 }

@@ -101,6 +101,17 @@ const wchar_t* WindowClass(const wchar_t* name, WNDPROC proc, UINT style) {
     return RegisterClassExW(&window) ? name : nullptr;
 }
 
+BITMAPINFO TopDownInfo(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 // The surface is a top-down 32-bit DIB already; only its rows in the area are handed over,
 // so that the rows' order never matters. One with nothing drawn on it yet is filled with its
 // colour: no pixels to make and copy before the window first shows.
@@ -116,13 +127,7 @@ void ShowSurface(HDC dc, const TSurface& surface, const RECT& area, int x, int y
         FillRect(dc, &at, BrushHandle(fill));
         return;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = surface.Width();
-    info.bmiHeader.biHeight = -(bottom - top);
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownInfo(surface.Width(), bottom - top);
     const std::uint32_t* rows = surface.Bits() + std::size_t(top) * std::size_t(surface.Width());
     SetDIBitsToDevice(dc, x + left - area.left, y + top - area.top, DWORD(right - left),
                       DWORD(bottom - top), left, 0, 0, UINT(bottom - top), rows, &info,

@@ -61,6 +61,8 @@ TForm* FormOfWindow(HWND hwnd);
 
 // Shows the rectangle of a form's surface on a device context at (x, y).
 void ShowSurface(HDC dc, const TSurface& surface, const RECT& area, int x, int y);
+// How 32-bit pixels of that size, top row first, are described to the system.
+BITMAPINFO TopDownInfo(int width, int height);
 
 // A child window of a form: the form hands each one the notifications it sends, so that
 // every kind of control answers its own (found by its window's handle).
