@@ -21,8 +21,8 @@ FOOTPRINT_AT = 3000  # ms after navigation
 
 # Set before any of the page's own scripts run: keeps the WebAssembly memories and counts the
 # workers the page makes, and notes when the page's main window is drawn with its fonts: the
-# frame after the page said its main window is shown (the game's page: its picture of the
-# window, or the window) and no font is loading any more.
+# first frame after the page said its main window is shown (the game's page: its picture of
+# the window, or the window) in which no font is loading any more.
 PROBE = r"""
 (() => {
     const memories = window.__benchMemories = [];
@@ -53,8 +53,8 @@ PROBE = r"""
         };
     const fontsDrawn = () => {
         if (document.fonts.status === "loading")
-            return document.fonts.ready.then(fontsDrawn);
-        requestAnimationFrame(() => { window.__benchFontsDrawn = performance.now(); });
+            return document.fonts.ready.then(() => requestAnimationFrame(fontsDrawn));
+        window.__benchFontsDrawn = performance.now();
     };
     new MutationObserver((changes, observer) => {
         if (document.body && ["shown", "ready"].includes(document.body.dataset.state)) {
