@@ -1,6 +1,7 @@
 """The page as a player first meets it: keys after every mouse action and the menu bar's keys,
-every screen size, the first visit's weight, play without the network, the canvas at a pixel
-ratio of 2, what screen readers get, and the word line's place.
+every screen size, the picture of the main window while the program loads, the first visit's
+weight, play without the network, the canvas at a pixel ratio of 2, what screen readers get,
+and the word line's place.
 Usage: front_tests.py TEST ROOT BUILD_DIR OUT_DIR"""
 
 import json
