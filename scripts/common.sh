@@ -14,13 +14,13 @@ LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev g
 # Packages for the Windows build (cross compiler) and its tests under Wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip)
 
-# Packages for the browser build (Emscripten, Node.js for its tests) and the fonts the page
-# ships; then headless Chromium driven by Selenium for the tests of the page.
+# Packages for the browser build (Emscripten, Node.js for its tests), the fonts the page
+# ships, and headless Chromium driven by Selenium, which takes the page's picture of the main
+# window from the program as the site is built and runs the tests of the page.
 WEB_PACKAGES=(cmake ninja-build emscripten nodejs googletest
     fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript fonts-dejavu-core
     python3 python3-fonttools
-    python3-brotli)
-WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+    python3-brotli chromium chromium-driver python3-selenium)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -76,7 +76,7 @@ class TControl : public TObject {
     void CreatePeer(Native::TFormPeer& form);
     void SendAccessibleName();
     void SendLayout();
-    // The form's scale changed: font, bounds and state sent again.
+    // Font, bounds and state sent again: the form's scale changed, or its faces did.
     void Rescaled();
     void DestroyPeer();
 

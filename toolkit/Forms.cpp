@@ -90,9 +90,13 @@ void TForm::Rescale(int dpi) {
         return;
     SendMenu();
     FPeer->SetClientSize(FScale(FClientWidth), FScale(FClientHeight));
+    Relayout();
+    FSurface.Changed({0, 0, FSurface.Width(), FSurface.Height()});
+}
+
+void TForm::Relayout() {
     for (TControl* control : FControls)
         control->Rescaled();
-    FSurface.Changed({0, 0, FSurface.Width(), FSurface.Height()});
 }
 
 void TForm::SetOuterSize(int width, int height) {
@@ -334,6 +338,10 @@ void Events::Resized(TForm& form, int clientWidth, int clientHeight) {
 
 void Events::DpiChanged(TForm& form, int dpi) {
     form.Rescale(dpi);
+}
+
+void Events::FacesChanged(TForm& form) {
+    form.Relayout();
 }
 
 void Events::FrameChanged(TForm& form) {

@@ -115,6 +115,8 @@ class TForm : public TObject {
     void SendMenu();
     std::vector<Native::TMenuEntry> MenuEntries();
     void Rescale(int dpi);
+    // Each control's font, bounds and state sent again, its texts measured anew.
+    void Relayout();
     void ResizeSurface(int width, int height);
 
     enum class TPlacement { NotYet, Provisional, Done };

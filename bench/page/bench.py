@@ -21,7 +21,8 @@ FOOTPRINT_AT = 3000  # ms after navigation
 
 # Set before any of the page's own scripts run: keeps the WebAssembly memories and counts the
 # workers the page makes, and notes when the page's main window is drawn with its fonts: the
-# frame after the page said it is ready and no font is loading any more.
+# first frame after the page said its main window is shown (the game's page: its picture of
+# the window, or the window) in which no font is loading any more.
 PROBE = r"""
 (() => {
     const memories = window.__benchMemories = [];
@@ -52,11 +53,11 @@ PROBE = r"""
         };
     const fontsDrawn = () => {
         if (document.fonts.status === "loading")
-            return document.fonts.ready.then(fontsDrawn);
-        requestAnimationFrame(() => { window.__benchFontsDrawn = performance.now(); });
+            return document.fonts.ready.then(() => requestAnimationFrame(fontsDrawn));
+        window.__benchFontsDrawn = performance.now();
     };
     new MutationObserver((changes, observer) => {
-        if (document.body && document.body.dataset.state === "ready") {
+        if (document.body && ["shown", "ready"].includes(document.body.dataset.state)) {
             observer.disconnect();
             requestAnimationFrame(fontsDrawn);
         }
@@ -72,7 +73,8 @@ for (const m of memory) wasm += m.buffer.byteLength;
 const transferred = [performance.getEntriesByType("navigation")[0],
                      ...performance.getEntriesByType("resource")]
     .reduce((sum, entry) => sum + (entry.encodedBodySize || 0), 0);
-return {firstPaint: paint("first-contentful-paint"), ready: window.tkReadyAt,
+return {firstPaint: paint("first-contentful-paint"), shown: window.tkShownAt || window.tkReadyAt,
+        ready: window.tkReadyAt,
         fonts: window.__benchFontsDrawn, wasm: wasm, workers: window.__benchWorkers,
         transferred: transferred, now: performance.now()};
 """
@@ -122,8 +124,9 @@ def ratio(a, b):
 def table(names, series, rounds):
     rows = [
         ("navigation → first paint", "firstPaint", "ms", 1, 0),
-        ("navigation → main window shown", "ready", "ms", 1, 0),
+        ("navigation → main window shown", "shown", "ms", 1, 0),
         ("navigation → drawn with its fonts", "fonts", "ms", 1, 0),
+        ("navigation → the program's window takes input", "ready", "ms", 1, 0),
         ("main thread busy in the first 3 s", "busy", "ms", 1, 0),
         ("JS heap at 3 s", "heap", "MB", 1 / 1048576, 1),
         ("WebAssembly memory at 3 s", "wasm", "MB", 1 / 1048576, 1),

@@ -37,10 +37,8 @@ const main = document.getElementById("main");
 main.style.left = Math.max(0, (innerWidth - main.offsetWidth) >> 1) + "px";
 main.style.top = Math.max(0, (innerHeight - main.offsetHeight) >> 1) + "px";
 main.hidden = false;
-requestAnimationFrame(() => {
-    document.body.dataset.state = "ready";
-    window.tkReadyAt = performance.now();
-});
+document.body.dataset.state = "ready";
+requestAnimationFrame(() => { window.tkReadyAt = performance.now(); });
 
 let seconds = 0, playing = false;
 const counter = document.getElementById("counter");

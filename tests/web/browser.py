@@ -9,53 +9,52 @@ import tempfile
 import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 
-# The server scripts/web runs, so that the tests see the site as a player does.
+# The server scripts/web runs, so that the tests see the site as a player does; the browser as
+# the site's build starts it.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 serve_web = __import__("serve-web")
-
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
-# A browser that talks to nothing but the page it is given.
-QUIET_FLAGS = [
-    "--headless=new", "--disable-gpu", "--force-device-scale-factor=1",
-    "--disable-background-networking", "--disable-component-update", "--disable-default-apps",
-    "--disable-sync", "--disable-extensions", "--no-first-run", "--no-default-browser-check",
-    "--metrics-recording-only", "--disable-features=Translate,MediaRouter,OptimizationHints",
-    "--disable-client-side-phishing-detection", "--safebrowsing-disable-auto-update",
-]
+from headless import chromium  # noqa: E402
 
 
 class Server:
     """The site's server for one directory, on a free port of 127.0.0.1, in a thread."""
 
-    def __init__(self, directory, slow=(), types=None):
+    def __init__(self, directory, slow=(), types=None, held=()):
         """slow: endings of the files answered only after a second, as on a slow line; types:
-        the content types of some endings, as another server may name them."""
+        the content types of some endings, as another server may name them; held: endings of
+        the files answered only once release() is called."""
         self.httpd = serve_web.server(directory, 0, quiet=True)
-        if slow or types:
+        self.released = threading.Event()
+        if slow or types or held:
             handler = self.httpd.RequestHandlerClass
             self.httpd.RequestHandlerClass = functools.partial(
-                _other(handler.func, tuple(slow), types or {}), **handler.keywords)
+                _other(handler.func, tuple(slow), types or {}, tuple(held), self.released),
+                **handler.keywords)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
+    def release(self):
+        self.released.set()
+
     def close(self):
+        self.released.set()
         self.httpd.shutdown()
         self.httpd.server_close()
 
 
-def _other(handler, slow, types):
+def _other(handler, slow, types, held, released):
     class OtherHandler(handler):
         extensions_map = {**handler.extensions_map, **types}
 
         def do_GET(self):
-            if slow and self.path.split("?")[0].endswith(slow):
+            path = self.path.split("?")[0]
+            if slow and path.endswith(slow):
                 time.sleep(1)
+            if held and path.endswith(held):
+                released.wait(30)
             super().do_GET()
     return OtherHandler
 
@@ -64,16 +63,7 @@ class Browser:
     """One headless Chromium window of a fixed size."""
 
     def __init__(self, width=800, height=700):
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for flag in QUIET_FLAGS:
-            options.add_argument(flag)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        options.add_argument("--window-size=%d,%d" % (width, height))
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
-        self.driver.set_window_size(width, height)
+        self.driver = chromium(width, height, {"goog:loggingPrefs": {"browser": "ALL"}})
         self.log = []
 
     def close(self):

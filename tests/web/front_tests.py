@@ -1,6 +1,7 @@
 """The page as a player first meets it: keys after every mouse action and the menu bar's keys,
-every screen size, the first visit's weight, play without the network, the canvas at a pixel
-ratio of 2, what screen readers get, and the word line's place.
+every screen size, the picture of the main window while the program loads, the first visit's
+weight, play without the network, the canvas at a pixel ratio of 2, what screen readers get,
+and the word line's place.
 Usage: front_tests.py TEST ROOT BUILD_DIR OUT_DIR"""
 
 import json
@@ -231,6 +232,55 @@ def screens(page, server):
     browser.screen(page, 800, 700)
     page.wait("return document.getElementById('desktop').style.transform === '';", 3)
     assert rect(page, form(page, MAIN) + " .tk-client")[2:] == [380, 443]
+    assert page.console_errors() == [], page.console_errors()
+
+
+# Where the picture of the main window is held against the window: a desktop's screen, and a
+# phone's upright and on its side, where the desktop is scaled down, at a pixel ratio of 2; and
+# by how many levels of a colour a pixel may differ. Unscaled, only a glyph's edge may round
+# the other way; scaled, the edges of the window's parts are smoothed a little differently
+# (the program's canvas is drawn apart from the elements over it, the picture's with them),
+# where a part a pixel out of place would differ by a hundred levels and more.
+PICTURE_SCREENS = [("desktop", 800, 557, 1, False, 1), ("portrait", 360, 640, 2, True, 32),
+                   ("landscape", 640, 360, 2, True, 32)]
+FRAMES = "return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)));"
+
+
+def picture(page, server):
+    """While the program loads (its code held back), the page shows its picture of the main
+    window, taking no input; the program's window takes its place pixel for pixel, on every
+    screen."""
+    for name, width, height, ratio, mobile, levels in PICTURE_SCREENS:
+        late = browser.Server(SITE, held=("bukvareya.wasm",))
+        try:
+            browser.screen(page, width, height, ratio, mobile)
+            page.open(late.url)
+            try:
+                page.wait_state("shown", timeout=10)
+            except AssertionError:
+                raise AssertionError((name, page.state(), page.js(
+                    "return [...document.fonts].map(f => f.family + ' ' + f.status);")))
+            page.wait("return [...document.images].every(i => i.complete) && "
+                      "document.fonts.status === 'loaded';", 5, "the picture's faces")
+            page.js(FRAMES)
+            shown = browser.pixels(page, 0, 0, width, height)
+            page.driver.save_screenshot(os.path.join(OUT, "picture-%s.png" % name))
+            click(page, "#tk-preview .tk-baritem", "Игра")
+            assert page.js("return document.querySelector('.tk-menu:not([hidden])');") is None
+            page.click(1, 1)  # the pointer off the window again, on the desktop
+            late.release()
+            page.wait_state("ready", timeout=20)
+            page.js(FRAMES)
+            assert page.js("return document.getElementById('tk-preview');") is None
+            assert page.js("return document.querySelectorAll('.tk-form').length;") == 1
+            live = browser.pixels(page, 0, 0, width, height)
+            page.driver.save_screenshot(os.path.join(OUT, "picture-%s-live.png" % name))
+            differ = [(x, y, p, q) for y, (a, b) in enumerate(zip(shown, live))
+                      for x, (p, q) in enumerate(zip(a, b))
+                      if max(abs(i - j) for i, j in zip(p, q)) > levels]
+            assert not differ, (name, len(differ), differ[:5])
+        finally:
+            late.close()
     assert page.console_errors() == [], page.console_errors()
 
 

@@ -56,27 +56,33 @@ def broken(page, server):
 
 # The face the result line is drawn in; the page's others are on time.
 LATE_FACE = "LiberationSerif-Bold.woff2"
-# Notes each text the page measures in a face that is not in yet, before the page's scripts run.
+# Notes each text the page measures, and whether its face was in, before the page's scripts run.
 MEASURE_PROBE = r"""
-window.__earlyTexts = [];
+window.__measured = [];
 const measure = CanvasRenderingContext2D.prototype.measureText;
 CanvasRenderingContext2D.prototype.measureText = function (text) {
-    if (!document.fonts.check(this.font, text))
-        window.__earlyTexts.push(this.font + ": " + text);
+    window.__measured.push([this.font, text, document.fonts.check(this.font, text)]);
     return measure.call(this, text);
 };
 """
 
 
-def faces_first(page, server):
-    """With a face a second late (the result line's), the program still measures its texts in
-    the page's faces and shows its window in them: it starts once they are in."""
+def faces_late(page, server):
+    """With a face a second late (the result line's), the main window shows in the faces that
+    are in, and each text measured before its face came in is measured again once it has."""
     page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MEASURE_PROBE})
     page.open(server.url)
     page.wait_state("ready", timeout=20)
-    assert page.js("return window.__earlyTexts;") == [], page.js("return window.__earlyTexts;")
-    for font, text in FONTS[:5]:  # the main window's
+    for font, text in FONTS[:3]:  # the main window's, shown from the start
         assert page.js("return document.fonts.check(arguments[0], arguments[1]);", font, text), font
+    page.wait("return document.fonts.status === 'loaded' && document.fonts.check("
+              "'bold 19px \"@MS Mincho\"', 'Вы');", 10, "the late face")
+    page.js("return new Promise(done => setTimeout(done, 100));")  # its news reaches the program
+    measured = page.js("return window.__measured;")
+    early = {(font, text) for font, text, face_in in measured if not face_in}
+    again = {(font, text) for font, text, face_in in measured if face_in}
+    assert any("Mincho" in font for font, _ in early), early  # the case this test is about
+    assert early <= again, early - again
     assert page.console_errors() == [], page.console_errors()
 
 
@@ -86,8 +92,9 @@ LOADS = 7
 
 
 def ready_times(page, urls):
-    """The median time from navigation to the main window's first drawing, in ms, of each
-    page, loaded in turns after one load of each to warm the browser up."""
+    """The median time from navigation to the program's main window's first drawing (not the
+    page's picture of it), in ms, of each page, loaded in turns after one load of each to warm
+    the browser up."""
     times = {url: [] for url in urls}
     for round in range(LOADS + 1):
         for url in urls:
@@ -137,8 +144,8 @@ def main():
             browser.run(broken, copy, out_dir)
         finally:
             shutil.rmtree(os.path.dirname(copy))
-    elif test == "faces_first":
-        browser.run(faces_first, browser.site(build_dir), out_dir, slow=(LATE_FACE,))
+    elif test == "faces_late":
+        browser.run(faces_late, browser.site(build_dir), out_dir, slow=(LATE_FACE,))
     elif test == "octet_stream":
         browser.run(octet_stream, browser.site(build_dir), out_dir,
                     types={".wasm": "application/octet-stream"})

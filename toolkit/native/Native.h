@@ -187,6 +187,8 @@ struct Events {
     static void FrameChanged(TForm& form);
     // The window moved to a screen of another density, or the screen's changed.
     static void DpiChanged(TForm& form, int dpi);
+    // Faces came in that the form's texts were measured without: they are measured again.
+    static void FacesChanged(TForm& form);
     // A key reached the form; true when the form used it.
     static bool KeyPressed(TForm& form, const TKeyPress& key);
     static void MenuChosen(TForm& form, int command);

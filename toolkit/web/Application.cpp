@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace Tk::WebBackend {
 
@@ -58,6 +59,7 @@ void Forget(int id) {
 } // namespace Tk::WebBackend
 
 using Tk::WebBackend::FormOf;
+using Tk::WebBackend::TFormEvents;
 
 extern "C" {
 
@@ -94,6 +96,15 @@ EMSCRIPTEN_KEEPALIVE bool TkOnKey(int form, int key, int character, int code, in
 EMSCRIPTEN_KEEPALIVE void TkOnPaint(int form) {
     if (auto* f = FormOf(form))
         f->Paint();
+}
+// Faces came in that texts were measured without: they are measured again.
+EMSCRIPTEN_KEEPALIVE void TkOnFaces() {
+    Tk::WebBackend::ForgetMeasures();
+    std::vector<TFormEvents*> forms;
+    for (const auto& [id, form] : Tk::WebBackend::Forms)
+        forms.push_back(form);
+    for (TFormEvents* form : forms)
+        form->FacesChanged();
 }
 }
 

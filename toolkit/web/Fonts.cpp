@@ -15,17 +15,27 @@ std::string Families(const TFont& font) {
     return list;
 }
 
+namespace {
+
+// A label measures its caption whenever it is placed or given a font: the last text of each
+// face and size is kept, so that measuring it again asks the page nothing. One text a face
+// keeps the store small however many texts a long game shows. A text measured before its face
+// came in is measured again when it has (ForgetMeasures).
+std::map<std::tuple<std::string, int, bool, bool>, std::pair<std::string, Native::TTextMetrics>>
+    Measured;
+
+} // namespace
+
+void ForgetMeasures() {
+    Measured.clear();
+}
+
 } // namespace Tk::WebBackend
 
 namespace Tk::Native {
 
-// A label measures its caption whenever it is placed or given a font: the last text of each
-// face and size is kept, so that measuring it again asks the page nothing (the page's faces
-// are all in before the program starts, so a measure never changes). One text a face keeps
-// the store small however many texts a long game shows.
 TTextMetrics MeasureText(const TFont& font, const std::string& utf8) {
-    static std::map<std::tuple<std::string, int, bool, bool>, std::pair<std::string, TTextMetrics>>
-        last;
+    auto& last = WebBackend::Measured;
     const std::string families = WebBackend::Families(font);
     auto& [text, metrics] = last[std::make_tuple(families, font.Height, font.Bold, font.Italic)];
     if (text == utf8 && metrics.LineHeight)

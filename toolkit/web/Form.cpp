@@ -116,6 +116,9 @@ void TFormPeer::Resized(int width, int height) {
     Native::Events::Resized(FForm, width, height);
     Paint();
 }
+void TFormPeer::FacesChanged() {
+    Native::Events::FacesChanged(FForm);
+}
 void TFormPeer::Menu(int item) {
     Native::Events::MenuChosen(FForm, item - 1);
 }

@@ -26,6 +26,27 @@ function tkDesktop() {
             parent.appendChild(e);
         return e;
     };
+    // A text measured before its face is in (a face loads once a text asks for it) is measured
+    // again when the face has come in: the program hears of it once for faces that come
+    // together.
+    d.awaited = new Set();
+    d.awaitFace = (font, text) => {
+        const key = font + "\n" + text;
+        if (d.awaited.has(key) || document.fonts.check(font, text))
+            return;
+        d.awaited.add(key);
+        const settled = () => d.awaited.delete(key);
+        document.fonts.load(font, text).then((faces) => {
+            settled();
+            if (faces.length && !d.facesDue) {
+                d.facesDue = true;
+                setTimeout(() => {
+                    d.facesDue = false;
+                    _TkOnFaces();
+                });
+            }
+        }, settled);
+    };
     d.rgb = (color) => "#" + (color & 0xffffff).toString(16).padStart(6, "0");
     d.fontCss = (families, px, bold, italic) =>
         (italic ? "italic " : "") + (bold ? "bold " : "") + px + "px " + families;
@@ -245,17 +266,29 @@ function tkDesktop() {
             e.preventDefault();
     };
 
-    // Shown where the program placed it (the desktop's top left if it placed it nowhere).
+    // Shown where the program placed it (the desktop's top left if it placed it nowhere). The
+    // main window takes the place of the page's picture of it (#tk-preview, made when the site
+    // is built and shown while the program loads), in the same frame. Then the faces no window
+    // has asked for yet load, so that the windows opened later show in theirs at once.
     d.showForm = (form) => {
         form.root.hidden = false;
         d.keepInside(form, form.left, form.top);
         d.raise(form);
         d.focusForm(form);
-        if (form === d.main && document.body.dataset.state === "loading")
-            requestAnimationFrame(() => {
-                document.body.dataset.state = "ready";
-                window.tkReadyAt = performance.now();
-            });
+        if (form !== d.main || !["loading", "shown"].includes(document.body.dataset.state))
+            return;
+        const picture = document.getElementById("tk-preview");
+        if (picture)
+            picture.remove();
+        requestAnimationFrame(() => {
+            document.body.dataset.state = "ready";
+            window.tkReadyAt = performance.now();
+            window.tkShownAt = window.tkShownAt || window.tkReadyAt;
+            setTimeout(() => document.fonts.forEach((face) => {
+                if (face.status === "unloaded")
+                    face.load().catch(() => {});
+            }));
+        });
     };
     d.hideForm = (form) => {
         const hadFocus = form.root.contains(document.activeElement);
@@ -501,12 +534,14 @@ const TkPage = {
     TkPageMeasureText: function (families, px, bold, italic, utf8, metrics) {
         const d = TkDesktop;
         d.measure = d.measure || document.createElement("canvas").getContext("2d");
-        d.measure.font = d.fontCss(UTF8ToString(families), px, bold, italic);
-        const m = d.measure.measureText(UTF8ToString(utf8));
+        const font = d.fontCss(UTF8ToString(families), px, bold, italic), text = UTF8ToString(utf8);
+        d.measure.font = font;
+        const m = d.measure.measureText(text);
         HEAP32.set([m.width, m.actualBoundingBoxRight, m.actualBoundingBoxAscent,
                     m.actualBoundingBoxDescent, m.fontBoundingBoxAscent,
                     m.fontBoundingBoxAscent + m.fontBoundingBoxDescent].map(Math.ceil),
                    metrics >> 2);
+        d.awaitFace(font, text);
     },
     // Clears the page to its closing line, with a link to start again.
     TkPageEnd: function (endText) {

@@ -4,8 +4,9 @@
 // What it implements: forms as in-page windows (caption, close box, menu bar, frame, dragging,
 // resizing, stacking, opacity) with the form's surface on a canvas; buttons, labels, static
 // text, the read-only text box and the picture's accessible name as DOM elements; keys by name,
-// character and place; timers; text metrics and the page's fonts; the page's title and icon;
-// the desktop's visible area as the work area.
+// character and place; timers; text metrics and the page's fonts (a text measured before its
+// face came in measured again when it has); the page's title and icon; the desktop's visible
+// area as the work area; the main window taking the place of the page's picture of it.
 //
 // What it leaves as a no-op, and why:
 // - Application: ProcessEvents, ProcessEventsFor, Shutdown: the browser delivers events only
@@ -34,6 +35,8 @@ int NextId();
 // The CSS family list of a font (Fonts.cpp): the named face (shipped with the page), then its
 // stand-ins.
 std::string Families(const TFont& font);
+// Drops the texts measured so far (Fonts.cpp): faces came in that they were measured without.
+void ForgetMeasures();
 // A picture as rows of 0x00RRGGBB words.
 std::vector<std::uint32_t> Words(const TBitmap& bitmap);
 inline std::uint32_t Word(TColor c) {
@@ -53,6 +56,7 @@ class TFormEvents {
     virtual void Menu(int item) = 0;
     virtual bool Key(const Native::TKeyPress& press) = 0;
     virtual void Paint() = 0;
+    virtual void FacesChanged() = 0;
 };
 void Listen(int id, TFormEvents* form);
 // A button's clicks, a timer's ticks.
@@ -93,6 +97,7 @@ class TFormPeer : public Native::TFormPeer, public TFormEvents {
     void Menu(int item) override;
     bool Key(const Native::TKeyPress& press) override;
     void Paint() override;
+    void FacesChanged() override;
 
   private:
     // Left, top, outer width and height, client width and height.
