@@ -314,8 +314,10 @@ def visit(page, server):
     # The tab shows the program's own icon, made after the window's first frame.
     icon = page.js("return document.querySelector('link[rel=icon]').href;")
     assert icon.startswith("data:image/png;base64,"), icon[:40]
-    sizes = page.js("return [performance.getEntriesByType('navigation')[0].transferSize]"
-                    ".concat(performance.getEntriesByType('resource').map(r => r.transferSize));")
+    # Each file's body as sent: the faces the page loads after its main window is up were
+    # fetched by the service worker first, and the page's own fetch of them only asks again.
+    sizes = page.js("return [performance.getEntriesByType('navigation')[0].encodedBodySize]"
+                    ".concat(performance.getEntriesByType('resource').map(r => r.encodedBodySize));")
     names = page.js("return performance.getEntriesByType('resource').map(r => r.name);")
     print("first visit: %d bytes in %d files: %s" % (sum(sizes), len(sizes),
                                                      ", ".join(n.rsplit("/", 1)[1] for n in names)))
