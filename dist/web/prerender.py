@@ -23,8 +23,8 @@ from headless import chromium  # noqa: E402
 WIDTH, HEIGHT = 1280, 1024
 PICTURE, FACES = "<!--tk-preview-->", "<!--tk-preview-faces-->"
 
-# The main window, the first form on the desktop, copied. Returns the copy's markup, its outer
-# size, and each font its shown texts are drawn in with those texts' characters.
+# The main window, the first form on the desktop, copied, its outer size on it. Returns the
+# copy's markup, and each font its shown texts are drawn in with those texts' characters.
 COPY = r"""
 const root = document.querySelector("#desktop > .tk-form");
 const copy = root.cloneNode(true);
@@ -72,6 +72,13 @@ for (const e of root.querySelectorAll("*")) {
 return {html: copy.outerHTML, faces: [...texts]};
 """
 
+# Done once the page's news of faces come in has reached the program (a task after they are
+# in) and the window's next frame is made.
+SETTLED = r"""
+const done = arguments[arguments.length - 1];
+setTimeout(() => requestAnimationFrame(() => setTimeout(done)));
+"""
+
 # The files of the page's faces that those texts load: each face of the page's style matched
 # by its family, weight, style and range to a face the page loaded for them.
 FILES = r"""
@@ -111,9 +118,9 @@ def take(site):
                 raise SystemExit("prerender: the page did not start: state %s" %
                                  driver.execute_script("return document.body.dataset.state;"))
             time.sleep(0.05)
-        time.sleep(0.5)
-        picture = driver.execute_script(COPY)
         driver.set_script_timeout(10)
+        driver.execute_async_script(SETTLED)
+        picture = driver.execute_script(COPY)
         files = driver.execute_async_script(FILES, picture["faces"])
         if None in files:
             raise SystemExit("prerender: a face of the picture is not in the page's style")

@@ -77,7 +77,13 @@ def faces_late(page, server):
         assert page.js("return document.fonts.check(arguments[0], arguments[1]);", font, text), font
     page.wait("return document.fonts.status === 'loaded' && document.fonts.check("
               "'bold 19px \"@MS Mincho\"', 'Вы');", 10, "the late face")
-    page.js("return new Promise(done => setTimeout(done, 100));")  # its news reaches the program
+    # Once its news has reached the program, every text measured early is measured again:
+    # waited for, then told below if it never comes.
+    try:
+        page.wait("const m = window.__measured; return m.filter(t => !t[2]).every("
+                  "e => m.some(t => t[2] && t[0] === e[0] && t[1] === e[1]));", 5)
+    except AssertionError:
+        pass
     measured = page.js("return window.__measured;")
     early = {(font, text) for font, text, face_in in measured if not face_in}
     again = {(font, text) for font, text, face_in in measured if face_in}
