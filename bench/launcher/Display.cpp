@@ -233,6 +233,12 @@ void TDisplay::Click(int x, int y) {
     XFlush(Impl->X);
 }
 
+void TDisplay::ParkPointer() {
+    const Screen* screen = DefaultScreenOfDisplay(Impl->X);
+    Move(WidthOfScreen(screen) - 1, HeightOfScreen(screen) - 1);
+    XSync(Impl->X, False);
+}
+
 void TDisplay::WaitGone(double maxMs) {
     const double deadline = NowMs() + maxMs;
     while (NowMs() < deadline) {

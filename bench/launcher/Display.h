@@ -56,6 +56,10 @@ class TDisplay {
     std::vector<std::uint32_t> Image(const TRect& area); // window-relative area
     void Move(int x, int y);
     void Click(int x, int y); // screen coordinates
+    // The pointer to the screen's bottom right corner, where no program's window opens: a
+    // window that appears under the pointer costs its program more requests than one that
+    // does not, and one is centred where another is not.
+    void ParkPointer();
     // Waits until no watched window is left on the screen (after the program ended).
     void WaitGone(double maxMs);
 

@@ -83,6 +83,7 @@ std::vector<double> Numbers(const std::string& text) {
 
 TStart MeasureStart(TDisplay& display, const TProgram& program, bool footprint) {
     TStart result;
+    display.ParkPointer();
     display.Watch(program.Title);
     const double start = NowMs();
     TProcess process(program.Command);
@@ -114,6 +115,7 @@ TStart MeasureStart(TDisplay& display, const TProgram& program, bool footprint) 
 
 TIdle MeasureIdle(TDisplay& display, const TProgram& program, double idleMs, bool wrongLetter) {
     TIdle result;
+    display.ParkPointer();
     display.Watch(program.Title);
     const double start = NowMs();
     TProcess process(program.Command);
