@@ -41,4 +41,21 @@ void TRichEditPeer::Invalidate() {
     SetColor(FEdit.Color());
 }
 
+TButtonGridPeer::TButtonGridPeer(TButtonGrid& grid, Native::TFormPeer& form) : FId(NextId()) {
+    TkGridCreate(FId, FormId(form));
+    Listen(FId, [&grid](int finger, int x, int y) {
+        Native::Events::Touched(grid, TFinger(finger), x, y);
+    });
+}
+TButtonGridPeer::~TButtonGridPeer() {
+    Forget(FId);
+    TkGridDestroy(FId);
+}
+void TButtonGridPeer::SetArea(const TRect& a) {
+    TkGridArea(FId, a.Left, a.Top, a.Right - a.Left, a.Bottom - a.Top);
+}
+void TButtonGridPeer::Preview(const Native::TControlPeer* button) {
+    TkGridPreview(FId, button ? static_cast<const TControlPeer*>(button)->Id() : 0);
+}
+
 } // namespace Tk::WebBackend
