@@ -116,7 +116,7 @@ return [c.width, c.height];"""
 # The icons on the screen: each one's box without its outer pixel (where its edge is blended
 # with what is around it), and the colours it is drawn with.
 ICONS = """
-return [...document.querySelectorAll(arguments[0] + " :is(.tk-caption, .tk-menubar) canvas")].filter(
+return [...document.querySelectorAll(arguments[0] + " :is(.tk-caption, .tk-menubar, .tk-menu) canvas")].filter(
         c => c.getClientRects().length).map(c => {
     const r = c.getBoundingClientRect(), data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
     const colours = new Set();
@@ -138,6 +138,8 @@ def crisp(page, server):
         backing = page.js(TELL_RATIO, main)
         if width == 800:
             assert backing == [380 * ratio, 443 * ratio], (ratio, backing)
+        if ratio == 3:  # the drop-down's icons too
+            page.click(*centre(rect(page, main + " .tk-baritem", "Настройки")))
         page.js("return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)));")
         for left, top, w, h, drawn, size in page.js(ICONS, main):
             if width < 800 and size > 16:
@@ -149,8 +151,9 @@ def crisp(page, server):
             page.driver.save_screenshot(os.path.join(OUT, "icons-ratio-3.png"))
             shot = os.path.join(OUT, "menu-ratio-3.png")
             data = page.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
-                "x": bar[0], "y": bar[1] - 22, "width": bar[2], "height": bar[3] + 22, "scale": 1}})
+                "x": bar[0], "y": bar[1] - 22, "width": bar[2], "height": bar[3] + 100, "scale": 1}})
             open(shot, "wb").write(base64.b64decode(data["data"]))
+            page.click(*centre(rect(page, main + " .tk-baritem", "Настройки")))  # closed again
     assert page.console_errors() == [], page.console_errors()
 
 

@@ -6,7 +6,9 @@
 // text, the read-only text box and the picture's accessible name as DOM elements; keys by name,
 // character and place; timers; text metrics and the page's fonts (a text measured before its
 // face came in measured again when it has); the page's title and icon; the desktop's visible
-// area as the work area; the main window taking the place of the page's picture of it.
+// area as the work area, its changes of size told to the forms; the main window taking the
+// place of the page's picture of it; button grids, whose fingers the page reports (Grid.js)
+// and whose button under the finger it shows enlarged.
 //
 // What it leaves as a no-op, and why:
 // - Application: ProcessEvents, ProcessEventsFor, Shutdown: the browser delivers events only
