@@ -1,5 +1,6 @@
 // The window class library where a fault would show in the game.
 #include "toolkit/Application.h"
+#include "toolkit/ButtonGrid.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Menus.h"
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -106,6 +108,87 @@ TEST(Toolkit, FocusedButtonIsPressedByKeyAndDisablingPassesTheFocusOn) {
     third.PressKey(TKey::Enter);
     EXPECT_EQ(clicks, 2);
     form.Hide();
+}
+
+// A finger on a grid of two rows of two cells, 26 px each from (43, 10), with a 20 px button
+// in the middle of each but the last: every point of a cell is its button's, in the gaps and
+// the outer margin too; the button under the finger when it lifts is the one clicked.
+class ButtonGridPlay : public testing::Test {
+  protected:
+    ButtonGridPlay() {
+        for (int i = 0; i < 3; ++i) {
+            grid.Place(buttons[i], i % 2, i / 2, 20, 20);
+            buttons[i].OnClick = [this, i](TObject*) { clicked += char('a' + i); };
+        }
+    }
+    // The button a point belongs to, as a letter ('-' for none).
+    char At(int x, int y) const {
+        const TButton* b = grid.ButtonAt(x, y);
+        return b ? char('a' + (b - buttons)) : '-';
+    }
+    TForm form;
+    TButtonGrid grid{form, {43, 10, 2, 2, 26, 26}};
+    TButton buttons[3]{TButton(form), TButton(form), TButton(form)};
+    std::string clicked;
+};
+
+TEST_F(ButtonGridPlay, EveryPointOfACellBelongsToItsButton) {
+    EXPECT_EQ(buttons[1].Left(), 72); // 43 + 26 + 3
+    EXPECT_EQ(buttons[2].Top(), 39);  // 10 + 26 + 3
+    const struct {
+        int X, Y;
+        char Button;
+    } points[] = {
+        {56, 23, 'a'}, {66, 23, 'a'}, {68, 23, 'a'}, {69, 23, 'b'}, {71, 23, 'b'}, // across a gap
+        {56, 35, 'a'}, {56, 36, 'c'}, {43, 10, 'a'}, {94, 35, 'b'}, {68, 36, 'c'}, // corners
+        {42, 23, '-'}, {95, 23, '-'}, {56, 9, '-'},  {56, 62, '-'}, {80, 50, '-'}, // off, empty
+    };
+    for (const auto& p : points)
+        EXPECT_EQ(At(p.X, p.Y), p.Button) << p.X << ", " << p.Y;
+    buttons[2].SetVisible(false);
+    EXPECT_EQ(At(56, 50), '-');
+}
+
+TEST_F(ButtonGridPlay, TheButtonUnderTheLiftedFingerIsClicked) {
+    const struct {
+        std::vector<std::pair<TFinger, std::pair<int, int>>> Moves;
+        std::string Clicked;
+    } cases[] = {
+        {{{TFinger::Down, {67, 23}}, {TFinger::Lifted, {67, 23}}}, "a"}, // tap in a gap
+        {{{TFinger::Down, {56, 23}}, {TFinger::Moved, {80, 23}}, {TFinger::Lifted, {80, 23}}},
+         "b"}, // slid over
+        {{{TFinger::Down, {56, 23}}, {TFinger::Moved, {56, 80}}, {TFinger::Lifted, {56, 80}}},
+         ""}, // slid off
+        {{{TFinger::Down, {56, 23}},
+          {TFinger::Moved, {20, 23}},
+          {TFinger::Moved, {56, 50}},
+          {TFinger::Lifted, {56, 50}}},
+         "c"},                                                             // and back
+        {{{TFinger::Down, {56, 23}}, {TFinger::Cancelled, {56, 23}}}, ""}, // taken away
+        {{{TFinger::Moved, {56, 23}}, {TFinger::Lifted, {56, 23}}}, ""},   // never down
+        {{{TFinger::Down, {80, 50}}, {TFinger::Lifted, {80, 50}}}, ""},    // empty cell
+    };
+    for (const auto& c : cases) {
+        clicked.clear();
+        for (const auto& [finger, point] : c.Moves)
+            grid.Touch(finger, point.first, point.second);
+        EXPECT_EQ(clicked, c.Clicked) << c.Clicked;
+        EXPECT_EQ(grid.Previewed(), nullptr);
+    }
+}
+
+TEST_F(ButtonGridPlay, TheButtonUnderTheFingerIsShownWhileItIsDown) {
+    buttons[1].SetEnabled(false);
+    grid.Touch(TFinger::Down, 56, 23);
+    EXPECT_EQ(grid.Previewed(), &buttons[0]);
+    grid.Touch(TFinger::Moved, 70, 23);
+    EXPECT_EQ(grid.Previewed(), &buttons[1]); // shown, though it cannot be pressed
+    grid.Touch(TFinger::Moved, 70, 70);
+    EXPECT_EQ(grid.Previewed(), nullptr);
+    grid.Touch(TFinger::Moved, 70, 20);
+    grid.Touch(TFinger::Lifted, 70, 20);
+    EXPECT_EQ(clicked, "");
+    EXPECT_EQ(grid.Previewed(), nullptr);
 }
 
 // Over real time: the mean time between ticks is the interval, neither half nor double.

@@ -71,6 +71,7 @@ class TControl : public TObject {
     virtual bool KeyPressed(const TKeyEvent&) { return false; }
 
   private:
+    friend class TButtonGrid;
     friend class TForm;
     virtual std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) = 0;
     void CreatePeer(Native::TFormPeer& form);

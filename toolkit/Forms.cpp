@@ -2,6 +2,7 @@
 #include "toolkit/Forms.h"
 #include "native/Native.h"
 #include "toolkit/Application.h"
+#include "toolkit/ButtonGrid.h"
 #include "toolkit/Menus.h"
 
 #include <algorithm>
@@ -18,6 +19,13 @@ TForm::TForm(const TFont& font) : FSurface(200, 100, clBtnFace), FFont(font) {
 }
 
 TForm::~TForm() {
+    DestroyPeer();
+}
+
+// The grids' and controls' native parts go before the window they are on.
+void TForm::DestroyPeer() {
+    for (TButtonGrid* grid : FGrids)
+        grid->DestroyPeer();
     for (TControl* control : FControls)
         control->DestroyPeer();
     FPeer.reset();
@@ -31,6 +39,16 @@ void TForm::Register(TControl& control) {
 
 void TForm::Unregister(TControl& control) {
     std::erase(FControls, &control);
+}
+
+void TForm::Register(TButtonGrid& grid) {
+    FGrids.push_back(&grid);
+    if (FPeer)
+        grid.CreatePeer(*FPeer);
+}
+
+void TForm::Unregister(TButtonGrid& grid) {
+    std::erase(FGrids, &grid);
 }
 
 TFormPeer& TForm::HandleNeeded() {
@@ -51,6 +69,8 @@ TFormPeer& TForm::HandleNeeded() {
     FPeer->SetClientSize(FScale(FClientWidth), FScale(FClientHeight));
     for (TControl* control : FControls)
         control->CreatePeer(*FPeer);
+    for (TButtonGrid* grid : FGrids)
+        grid->CreatePeer(*FPeer);
     FitOuterSize();
     return *FPeer;
 }
@@ -97,6 +117,8 @@ void TForm::Rescale(int dpi) {
 void TForm::Relayout() {
     for (TControl* control : FControls)
         control->Rescaled();
+    for (TButtonGrid* grid : FGrids)
+        grid->SendArea();
 }
 
 void TForm::SetOuterSize(int width, int height) {
@@ -285,9 +307,7 @@ void TForm::CloseRequested() {
     FPeer->Hide();
     if (FHideOnClose)
         return;
-    for (TControl* control : FControls)
-        control->DestroyPeer();
-    FPeer.reset();
+    DestroyPeer();
     FPlacement = TPlacement::NotYet;
 }
 
@@ -334,6 +354,11 @@ void Events::Resized(TForm& form, int clientWidth, int clientHeight) {
     form.FClientWidth = form.FScale.ToLogical(clientWidth);
     form.FClientHeight = form.FScale.ToLogical(clientHeight);
     form.ResizeSurface(form.FClientWidth, form.FClientHeight);
+}
+
+void Events::WorkAreaChanged(TForm& form) {
+    if (form.FPeer && form.FPlacement != TForm::TPlacement::NotYet)
+        form.PlaceOnScreen();
 }
 
 void Events::DpiChanged(TForm& form, int dpi) {

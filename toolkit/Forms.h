@@ -16,6 +16,7 @@
 
 namespace Tk {
 
+class TButtonGrid;
 class TMainMenu;
 class TMenuItem;
 namespace Native {
@@ -104,10 +105,14 @@ class TForm : public TObject {
     TKeyPressEvent OnKeyPress;
 
   private:
+    friend class TButtonGrid;
     friend class TControl;
     friend struct Native::Events;
     void Register(TControl& control);
     void Unregister(TControl& control);
+    void Register(TButtonGrid& grid);
+    void Unregister(TButtonGrid& grid);
+    void DestroyPeer();
     void PlaceOnScreen();
     void FitOuterSize();
     void CloseRequested();
@@ -122,7 +127,8 @@ class TForm : public TObject {
     enum class TPlacement { NotYet, Provisional, Done };
 
     std::unique_ptr<Native::TFormPeer> FPeer;
-    std::vector<TControl*> FControls;  // in tab order
+    std::vector<TControl*> FControls; // in tab order
+    std::vector<TButtonGrid*> FGrids;
     std::vector<TMenuItem*> FCommands; // the native menu's commands, by number
     std::vector<TBitmap> FMenuIcons;   // the menu's pictures at the form's scale
     TScale FScale;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Letters.h"
+#include "toolkit/ButtonGrid.h"
 
 #include <array>
 
@@ -17,12 +18,9 @@ struct TKeyboardKey {
 constexpr int KeyCount = 33;
 static_assert(KeyCount == Core::AlphabetSize, "one key for every letter");
 constexpr int KeySize = 20;
-constexpr int KeyLeft(int column) {
-    return 46 + 26 * column;
-}
-constexpr int KeyTop(int row) {
-    return 13 + 26 * row;
-}
+// Three rows of eleven keys, 26 px apart: each key in the middle of its cell, which holds the
+// key and half of the gaps around it.
+constexpr Tk::TGridShape KeyGrid{43, 10, 11, 3, 26, 26};
 
 extern const std::array<TKeyboardKey, KeyCount> Keyboard;
 

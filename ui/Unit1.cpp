@@ -48,7 +48,8 @@ Tk::TFont FontOf(const char* name, int height, Tk::TColor color) {
 
 // Cyrillic asked for by name, so that the letters show whatever the system's code page.
 TForm1::TForm1()
-    : Tk::TForm({"MS Sans Serif", 10, false, false, Tk::clWindowText, Tk::TFontCharset::Russian}) {
+    : Tk::TForm({"MS Sans Serif", 10, false, false, Tk::clWindowText, Tk::TFontCharset::Russian}),
+      FKeyGrid(*this, Ui::KeyGrid) {
     SetCaption("         .::Игра БУКВАРЕЯ::.");
     SetBorderStyle(Tk::TBorderStyle::Single);
     SetColor(Tk::clSkyBlue);
@@ -95,7 +96,7 @@ std::vector<std::unique_ptr<TLetterButton>> TForm1::MakeKeyboard() {
     std::vector<std::unique_ptr<TLetterButton>> buttons(Ui::KeyCount);
     for (const Ui::TKeyboardKey& key : Ui::Keyboard) {
         auto button = std::make_unique<TLetterButton>(*this, key.Letter);
-        button->SetBounds(Ui::KeyLeft(key.Column), Ui::KeyTop(key.Row), Ui::KeySize, Ui::KeySize);
+        FKeyGrid.Place(*button, key.Column, key.Row, Ui::KeySize, Ui::KeySize);
         button->SetCaption(Core::ToUtf8(Core::UpperLetter(key.Letter)));
         button->OnClick = [this](TObject* sender) { ButtonClick(sender); };
         buttons[std::size_t(key.Number - 1)] = std::move(button);

@@ -3,6 +3,7 @@
 
 #include "core/Game.h"
 #include "core/WordTable.h"
+#include "toolkit/ButtonGrid.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Menus.h"
@@ -57,6 +58,7 @@ class TForm1 : public Tk::TForm {
     void NameFigure();
     void MakeMenu();
 
+    Tk::TButtonGrid FKeyGrid; // before the buttons it places
     std::vector<std::unique_ptr<TLetterButton>> FButtons = MakeKeyboard(); // by number
 
   public:

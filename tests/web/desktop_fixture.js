@@ -12,7 +12,7 @@ window._TkOnClose = (id) => events.push([CLOSE, id, 0, 0]);
 window._TkOnClick = (id) => events.push([CLICK, id, 0, 0]);
 window._TkOnMenu = (id, item) => events.push([MENU, id, item, 0]);
 window._TkOnKey = (id, key, char, code, flags) => events.push([KEY, id, key, char, code, flags]) && 0;
-window._TkOnResize = window._TkOnPaint = window._TkOnTimer = () => {};
+window._TkOnResize = window._TkOnPaint = window._TkOnTimer = window._TkOnTouch = window._TkOnWorkArea = () => {};
 _TkPageStart(["", " ", "Enter", "Tab", "Backspace", "Delete", "Escape", "F1", "F2", "F10",
               "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"].join("\n"));
 _TkPageTitle("пп");

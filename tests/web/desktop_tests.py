@@ -92,6 +92,7 @@ def main():
         with open(os.path.join(copy, "bukvareya.js"), "w") as out:
             for part in (os.path.join(HERE, "page_library.js"),
                          os.path.join(HERE, "../../toolkit/web/Page.js"),
+                         os.path.join(HERE, "../../toolkit/web/Grid.js"),
                          os.path.join(HERE, "desktop_fixture.js")):
                 out.write(open(part).read())
         # The page fetches the program's code from the start: an empty module stands in.

@@ -9,6 +9,7 @@
 #error "toolkit/native is the toolkit's own; include the public toolkit headers instead"
 #endif
 
+#include "toolkit/ButtonGrid.h"
 #include "toolkit/CommandLine.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/Keys.h"
@@ -170,6 +171,22 @@ std::unique_ptr<TControlPeer> MakeStaticTextPeer(TStaticText& text, TFormPeer& f
 std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form);
 std::unique_ptr<TControlPeer> MakePaintBoxPeer(TPaintBox& box, TFormPeer& form);
 
+// ---- Button grids -----------------------------------------------------------------------
+
+// What a button grid asks of the platform: the area where it takes fingers, and the enlarged
+// button shown above the finger. Made on its form's native window, after its controls.
+class TButtonGridPeer {
+  public:
+    virtual ~TButtonGridPeer() = default;
+    // The cells' area, in the client area's pixels.
+    virtual void SetArea(const TRect& area) = 0;
+    // The button under the finger, shown enlarged above it; null for none.
+    virtual void Preview(const TControlPeer* button) = 0;
+};
+
+// Null where the platform reports no fingers of its own: its buttons take a touch as a click.
+std::unique_ptr<TButtonGridPeer> MakeButtonGridPeer(TButtonGrid& grid, TFormPeer& form);
+
 // ---- Calls back into the platform-free half ----------------------------------------------
 
 // A key as a user pressed it on a form, before the focused control sees it.
@@ -185,6 +202,9 @@ struct Events {
     static void Resized(TForm& form, int clientWidth, int clientHeight);
     // The frame's size became known or changed.
     static void FrameChanged(TForm& form);
+    // The screen's work area changed its size (a phone turned, the page's window resized):
+    // a window placed by the program is centred in it again.
+    static void WorkAreaChanged(TForm& form);
     // The window moved to a screen of another density, or the screen's changed.
     static void DpiChanged(TForm& form, int dpi);
     // Faces came in that the form's texts were measured without: they are measured again.
@@ -196,6 +216,8 @@ struct Events {
     // its menu bar. Entries made before for the form are not to be used after.
     static std::vector<TMenuEntry> MenuEntries(TForm& form);
     static void Clicked(TButton& button);
+    // A finger on a button grid's area, at a point of the client area in its pixels.
+    static void Touched(TButtonGrid& grid, TFinger finger, int x, int y);
     // The text a box holds now, after a user's edit.
     static void TextEdited(TRichEdit& edit, const std::string& text);
     // The form's backing image, for controls drawn over it.

@@ -12,6 +12,8 @@
 // - SetTitle: Linux desktops show no program title apart from the windows' own captions.
 // - The peer base's SetText and SetAlignment, and SelectAll: only the controls that show a
 //   text, align it or select it (StdCtrls) do anything with them.
+// - Button grids (MakeButtonGridPeer gives none): Qt turns a touch into the mouse's press and
+//   release, so that a finger clicks the button it lifts on, as the mouse does.
 #pragma once
 
 #include "native/Native.h"

@@ -16,7 +16,8 @@ namespace {
 
 int Count = 0;
 std::map<int, TFormEvents*> Forms;
-std::map<int, std::function<void()>> Handlers; // button clicks and timers
+std::map<int, std::function<void()>> Handlers;             // button clicks and timers
+std::map<int, std::function<void(int, int, int)>> Touches; // button grids
 
 TFormEvents* FormOf(int id) {
     const auto it = Forms.find(id);
@@ -51,9 +52,13 @@ void Listen(int id, TFormEvents* form) {
 void Listen(int id, std::function<void()> fire) {
     Handlers[id] = std::move(fire);
 }
+void Listen(int id, std::function<void(int finger, int x, int y)> touched) {
+    Touches[id] = std::move(touched);
+}
 void Forget(int id) {
     Forms.erase(id);
     Handlers.erase(id);
+    Touches.erase(id);
 }
 
 } // namespace Tk::WebBackend
@@ -92,6 +97,17 @@ EMSCRIPTEN_KEEPALIVE bool TkOnKey(int form, int key, int character, int code, in
     press.Key.Ctrl = flags & 1;
     press.Repeat = flags & 2;
     return f->Key(press);
+}
+EMSCRIPTEN_KEEPALIVE void TkOnTouch(int grid, int finger, int x, int y) {
+    const auto it = Tk::WebBackend::Touches.find(grid);
+    if (it != Tk::WebBackend::Touches.end() && finger >= 0 && finger <= 3) {
+        const auto touched = it->second; // a click may end the grid
+        touched(finger, x, y);
+    }
+}
+EMSCRIPTEN_KEEPALIVE void TkOnWorkArea(int form) {
+    if (auto* f = FormOf(form))
+        f->WorkAreaChanged();
 }
 EMSCRIPTEN_KEEPALIVE void TkOnPaint(int form) {
     if (auto* f = FormOf(form))

@@ -25,4 +25,9 @@ std::unique_ptr<Native::TControlPeer> MakeRichEditPeer(TRichEdit& edit, Native::
     return std::make_unique<TRichEditPeer>(edit, form);
 }
 
+std::unique_ptr<Native::TButtonGridPeer> MakeButtonGridPeer(TButtonGrid& grid,
+                                                            Native::TFormPeer& form) {
+    return std::make_unique<WebBackend::TButtonGridPeer>(grid, form);
+}
+
 } // namespace Tk::Native

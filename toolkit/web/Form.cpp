@@ -119,6 +119,9 @@ void TFormPeer::Resized(int width, int height) {
 void TFormPeer::FacesChanged() {
     Native::Events::FacesChanged(FForm);
 }
+void TFormPeer::WorkAreaChanged() {
+    Native::Events::WorkAreaChanged(FForm);
+}
 void TFormPeer::Menu(int item) {
     Native::Events::MenuChosen(FForm, item - 1);
 }

@@ -62,6 +62,13 @@ void TkControlName(int id, const char* utf8);
 void TkControlClick(int id);
 void TkLabelText(int id, const char* utf8, int x, int baseline, int ascent);
 
+// Button grids: the area that takes fingers, and the button shown enlarged above the finger
+// (0 for none).
+void TkGridCreate(int id, int formId);
+void TkGridDestroy(int id);
+void TkGridArea(int id, int left, int top, int width, int height);
+void TkGridPreview(int id, int controlId);
+
 // Timers.
 void TkTimerStart(int id, int milliseconds);
 void TkTimerStop(int id);
@@ -76,4 +83,8 @@ void TkOnMenu(int form, int item);
 void TkOnResize(int form, int width, int height);
 bool TkOnKey(int form, int key, int character, int code, int flags);
 void TkOnPaint(int form);
+// The desktop's size changed: the form is placed in it again.
+void TkOnWorkArea(int form);
+// A finger on a grid: 0 down, 1 moved, 2 lifted, 3 cancelled; at client pixels.
+void TkOnTouch(int grid, int finger, int x, int y);
 }

@@ -73,6 +73,25 @@ function tkDesktop() {
         return canvas;
     };
 
+    // An icon of whole pixels: shown at its size (the caption's at 16 px), each of its pixels a
+    // whole block of the screen's at whole ratios, nearest neighbour at the others, so that it
+    // stays sharp at any pixel ratio and scale; smoothed only where it is shown smaller than
+    // it is drawn (the caption's 32 px icon at a ratio below 2).
+    d.icon = (rgba, width, height, shown) => {
+        const canvas = d.picture(rgba, width, height, "tk-pixels");
+        canvas.style.width = canvas.style.height = shown + "px";
+        d.smoothIcon(canvas);
+        return canvas;
+    };
+    d.smoothIcon = (canvas) => {
+        const ratio = (window.devicePixelRatio || 1) * d.scale;
+        canvas.classList.toggle("tk-smooth", canvas.width > parseFloat(canvas.style.width) * ratio + 0.01);
+    };
+    d.smoothIcons = () => {
+        for (const canvas of d.desktop().querySelectorAll("canvas.tk-pixels"))
+            d.smoothIcon(canvas);
+    };
+
     // ---- Frames and the desktop's scale ----
 
     d.chromeWidth = () => 2 * Border;
@@ -117,6 +136,7 @@ function tkDesktop() {
             d.keepInside(form, form.left, form.top);
             d.drawCanvas(form);
         }
+        d.smoothIcons();
     };
 
     d.raise = (form) => {
@@ -453,7 +473,7 @@ function tkDesktop() {
         e.tabIndex = -1;
         e.setAttribute("role", "menuitem");
         if (icon)
-            e.appendChild(d.picture(icon, width, height, "tk-icon"));
+            e.appendChild(d.icon(icon, width, height, width));
         d.element("span", "", e).textContent = caption;
         const item = {id, e, parent, list: null};
         d.items.set(form.id * 1000 + id, item);
@@ -496,7 +516,15 @@ function tkDesktop() {
         if (!e.target.closest(".tk-form")) // the desktop around the windows
             d.refocus();
     }, true);
-    window.addEventListener("resize", () => d.fit());
+    window.addEventListener("resize", () => {
+        d.fit();
+        d.placeAgain();
+    });
+    // A phone turned or the window resized: the program places its forms in the new area.
+    d.placeAgain = () => {
+        for (const id of [...d.forms.keys()])
+            _TkOnWorkArea(id);
+    };
     // A new pixel ratio (zoom, another screen) draws the canvases again at the new ratio.
     // (The query is kept: one no longer referenced may be collected with its listener.)
     d.watchRatio = () => {
@@ -574,7 +602,7 @@ const TkPage = {
     TkFormCaption: function (id, utf8) { TkDesktop.forms.get(id).title.textContent = UTF8ToString(utf8); },
     TkFormIcon: function (id, pixels, width, height, transparent) {
         const rgba = TkDesktop.rgba(pixels, width, height, transparent);
-        TkDesktop.forms.get(id).icon.replaceChildren(TkDesktop.picture(rgba, width, height));
+        TkDesktop.forms.get(id).icon.replaceChildren(TkDesktop.icon(rgba, width, height, 16));
     },
     TkFormClientSize: function (id, width, height) {
         TkDesktop.setClientSize(TkDesktop.forms.get(id), width, height);

@@ -1,4 +1,5 @@
-// Buttons, labels, static text, the read-only text box and the picture as the page's elements.
+// Buttons, labels, static text, the read-only text box and the picture as the page's elements;
+// button grids as the area of the page that takes their fingers.
 #include "Web.h"
 
 namespace Tk::WebBackend {
@@ -39,6 +40,23 @@ TRichEditPeer::TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form)
     : TControlPeer(form, "memo"), FEdit(edit) {}
 void TRichEditPeer::Invalidate() {
     SetColor(FEdit.Color());
+}
+
+TButtonGridPeer::TButtonGridPeer(TButtonGrid& grid, Native::TFormPeer& form) : FId(NextId()) {
+    TkGridCreate(FId, FormId(form));
+    Listen(FId, [&grid](int finger, int x, int y) {
+        Native::Events::Touched(grid, TFinger(finger), x, y);
+    });
+}
+TButtonGridPeer::~TButtonGridPeer() {
+    Forget(FId);
+    TkGridDestroy(FId);
+}
+void TButtonGridPeer::SetArea(const TRect& a) {
+    TkGridArea(FId, a.Left, a.Top, a.Right - a.Left, a.Bottom - a.Top);
+}
+void TButtonGridPeer::Preview(const Native::TControlPeer* button) {
+    TkGridPreview(FId, button ? static_cast<const TControlPeer*>(button)->Id() : 0);
 }
 
 } // namespace Tk::WebBackend

@@ -6,7 +6,9 @@
 // text, the read-only text box and the picture's accessible name as DOM elements; keys by name,
 // character and place; timers; text metrics and the page's fonts (a text measured before its
 // face came in measured again when it has); the page's title and icon; the desktop's visible
-// area as the work area; the main window taking the place of the page's picture of it.
+// area as the work area, its changes of size told to the forms; the main window taking the
+// place of the page's picture of it; button grids, whose fingers the page reports (Grid.js)
+// and whose button under the finger it shows enlarged.
 //
 // What it leaves as a no-op, and why:
 // - Application: ProcessEvents, ProcessEventsFor, Shutdown: the browser delivers events only
@@ -57,10 +59,13 @@ class TFormEvents {
     virtual bool Key(const Native::TKeyPress& press) = 0;
     virtual void Paint() = 0;
     virtual void FacesChanged() = 0;
+    virtual void WorkAreaChanged() = 0;
 };
 void Listen(int id, TFormEvents* form);
 // A button's clicks, a timer's ticks.
 void Listen(int id, std::function<void()> fire);
+// A button grid's fingers: what the finger did (TFinger's order) and where, in client pixels.
+void Listen(int id, std::function<void(int finger, int x, int y)> touched);
 void Forget(int id);
 
 // A form's native window (Form.cpp): an in-page window with frame, caption, close box and menu
@@ -98,6 +103,7 @@ class TFormPeer : public Native::TFormPeer, public TFormEvents {
     bool Key(const Native::TKeyPress& press) override;
     void Paint() override;
     void FacesChanged() override;
+    void WorkAreaChanged() override;
 
   private:
     // Left, top, outer width and height, client width and height.
@@ -132,6 +138,7 @@ class TControlPeer : public Native::TControlPeer {
     void PressKey(TKey, bool) override {}
     void TypeText(const std::string&) override {}
     int SelectAll() override { return 0; }
+    int Id() const { return FId; }
 
   protected:
     const int FId;
@@ -181,6 +188,19 @@ class TRichEditPeer : public TControlPeer {
 class TPaintBoxPeer : public TControlPeer {
   public:
     explicit TPaintBoxPeer(Native::TFormPeer& form) : TControlPeer(form, "picture") {}
+};
+
+// A button grid (StdCtrls.cpp): the page takes the fingers on its area, pointer events of the
+// touch kind only, and shows the enlarged button above the finger.
+class TButtonGridPeer : public Native::TButtonGridPeer {
+  public:
+    TButtonGridPeer(TButtonGrid& grid, Native::TFormPeer& form);
+    ~TButtonGridPeer() override;
+    void SetArea(const TRect& area) override;
+    void Preview(const Native::TControlPeer* button) override;
+
+  private:
+    const int FId;
 };
 
 } // namespace Tk::WebBackend

@@ -25,4 +25,9 @@ std::unique_ptr<TControlPeer> MakePaintBoxPeer(TPaintBox& box, TFormPeer& form) 
     return std::make_unique<TPaintBoxPeer>(form, box);
 }
 
+// The platform's touches reach the buttons as clicks, as the mouse's do.
+std::unique_ptr<TButtonGridPeer> MakeButtonGridPeer(TButtonGrid&, TFormPeer&) {
+    return nullptr;
+}
+
 } // namespace Tk::Native

@@ -17,6 +17,8 @@
 //   alignment, and they read them from their control when they paint.
 // - SetAccessibleName on buttons: a button's window text is its caption, which is its name.
 // - SelectAll: only a text box that takes typed text selects, and the program has none.
+// - Button grids (MakeButtonGridPeer gives none): Windows turns a touch into the mouse's
+//   messages, so that a finger clicks the button it lifts on, as the mouse does.
 #pragma once
 
 #include "native/Native.h"
