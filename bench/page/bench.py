@@ -185,7 +185,7 @@ def main():
         page = browser.Browser(load="none")
         print("\n" + inputs.table(page, [site.url for site in sites],
                                   ["the game's page", "hand-written page"], options.rounds,
-                                  cell, ratio))
+                                  cell, ratio, PROBE))
     finally:
         if page:
             page.close()

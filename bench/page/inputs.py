@@ -66,7 +66,8 @@ for (const selector of [".tk-form:not([hidden]) .tk-button", "#keys button"]) {
 }
 return null;
 """
-TIMES = "return [window.tkShownAt || window.tkReadyAt, window.tkReadyAt, window.__benchInput];"
+TIMES = ("return [window.tkShownAt || window.tkReadyAt, window.tkReadyAt, window.__benchInput, "
+         "window.__benchFontsDrawn];")
 
 
 def stream(count):
@@ -152,7 +153,7 @@ def load(page, url, rate, network, keys):
         due += INTERVAL
         time.sleep(max(0.0, due - time.monotonic()))
     time.sleep(0.3)  # the last inputs' effects
-    shown, ready, log = page.js(TIMES)
+    shown, ready, log, fonts = page.js(TIMES)
     cdp("Emulation.setCPUThrottlingRate", {"rate": 1})
     cdp("Network.emulateNetworkConditions", UNTHROTTLED)
     # Those sent before the page's document was there went to the blank page before it.
@@ -165,7 +166,9 @@ def load(page, url, rate, network, keys):
     results = effective(sent, made, log["effects"])
     first = next((m for m, r in zip(made, results) if r is not None), None)
     seen = [(s, r) for s, m, r in zip(sent, made, results) if m >= shown]
-    return {"shown": shown, "ready": ready, "first": first, "made": len(seen),
+    if seen and seen[0][0][1] != "F2":  # its game's F2 made before the window was seen
+        seen = seen[1:]
+    return {"shown": shown, "fonts": fonts, "ready": ready, "first": first, "made": len(seen),
             "lost": sum(r is None for _, r in seen),
             "lostClicks": sum(r is None and s[0] == "click" for s, r in seen)}
 
@@ -177,8 +180,10 @@ def positions(page, url):
     return page.js(KEYS)
 
 
-def table(page, urls, names, rounds, cell, ratio):
+def table(page, urls, names, rounds, cell, ratio, probe):
+    """probe: the first table's, which notes when the window is drawn with its fonts."""
     cdp = page.driver.execute_cdp_cmd
+    cdp("Page.addScriptToEvaluateOnNewDocument", {"source": probe})
     cdp("Network.enable", {})
     cdp("Network.setCacheDisabled", {"cacheDisabled": True})
     cdp("Network.setBypassServiceWorker", {"bypass": True})
@@ -196,6 +201,7 @@ def table(page, urls, names, rounds, cell, ratio):
                 which = (i + round) % len(urls)
                 series[which].append(load(page, urls[which], rate, network, keys[which]))
         rows = [("navigation → main window seen", "shown", "ms"),
+                ("navigation → drawn with its fonts", "fonts", "ms"),
                 ("navigation → first input that has its effect", "first", "ms"),
                 ("navigation → the program's window takes input", "ready", "ms"),
                 ("inputs made from the window seen on", "made", ""),
