@@ -49,7 +49,8 @@ PROBE = r"""
             const was = disabled.get.call(this);
             disabled.set.call(this, value);
             if (was !== !!value && this.isConnected && !this.closest("[hidden], #tk-preview"))
-                log.effects.push([this.textContent.trim().toLowerCase(), !!value, performance.now()]);
+                log.effects.push([this.textContent.trim().toLowerCase(), !!value,
+                                  performance.now()]);
         }});
 })();
 """
@@ -61,7 +62,8 @@ for (const selector of [".tk-form:not([hidden]) .tk-button", "#keys button"]) {
     if (keys.length)
         return Object.fromEntries(keys.map((k) => {
             const r = k.getBoundingClientRect();
-            return [k.textContent.trim().toLowerCase(), [r.left + r.width / 2, r.top + r.height / 2]];
+            return [k.textContent.trim().toLowerCase(),
+                    [r.left + r.width / 2, r.top + r.height / 2]];
         }));
 }
 return null;
@@ -126,7 +128,8 @@ def effective(sent, made, effects):
 
 def state(cdp):
     """The page's state, asked straight through the protocol: it answers while the page loads."""
-    return cdp("Runtime.evaluate", {"expression": STATE, "returnByValue": True})["result"].get("value")
+    answer = cdp("Runtime.evaluate", {"expression": STATE, "returnByValue": True})
+    return answer["result"].get("value")
 
 
 def load(page, url, rate, network, keys):

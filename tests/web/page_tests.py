@@ -145,7 +145,8 @@ def kept(page, server):
         assert sorted(letters) == ["а", "о"], (name, letters)
         assert page.js("return document.querySelector('.tk-baritem[aria-expanded=true]')"
                        ".textContent;") == "Справка", name
-        assert page.js("return document.activeElement.textContent;") == "О Программе", name
+        focused = page.js("return document.activeElement.textContent;")
+        assert focused == "О Программе", (name, focused)
     cdp("Network.emulateNetworkConditions", {"offline": False, "latency": 0,
                                              "downloadThroughput": -1, "uploadThroughput": -1})
     assert page.console_errors() == [], page.console_errors()
