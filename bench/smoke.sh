@@ -25,7 +25,10 @@ wine)
 page)
     export BENCH_PAGE=1 BENCH_SITE="$1" BENCH_PAGE_PEER="$2"
     ROWS=("navigation → first paint" "navigation → main window shown"
-        "navigation → drawn with its fonts" "JS heap + WebAssembly memory at 3 s" "workers")
+        "navigation → drawn with its fonts" "JS heap + WebAssembly memory at 3 s" "workers"
+        "plain: navigation → first input that has its effect" "plain: inputs lost"
+        "1.6 Mbit/s, 150 ms: navigation → first input that has its effect"
+        "1.6 Mbit/s, 150 ms: inputs lost")
     ;;
 *)
     echo "usage: smoke.sh linux|wine|page ..." >&2

@@ -16,6 +16,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 import browser  # noqa: E402  the tests' headless Chromium
+import inputs  # noqa: E402
 
 FOOTPRINT_AT = 3000  # ms after navigation
 
@@ -180,6 +181,11 @@ def main():
         if errors:
             print("console errors: %s" % errors, file=sys.stderr)
         print("\n" + table(["the game's page", "hand-written page"], series, options.rounds))
+        page.close()
+        page = browser.Browser(load="none")
+        print("\n" + inputs.table(page, [site.url for site in sites],
+                                  ["the game's page", "hand-written page"], options.rounds,
+                                  cell, ratio, PROBE))
     finally:
         if page:
             page.close()

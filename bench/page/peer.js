@@ -1,5 +1,6 @@
 "use strict";
 // The keys, the menu bar with its icons, the one-second clock; the window centred once laid out.
+// F2 makes every letter usable (a new game); a letter typed or clicked is used up (a guess).
 const letters = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
 const keys = document.getElementById("keys");
 for (let i = 0; i < letters.length; ++i) {
@@ -8,8 +9,20 @@ for (let i = 0; i < letters.length; ++i) {
     key.disabled = true;
     key.style.left = 46 + 26 * (i % 11) + "px";
     key.style.top = 13 + 26 * Math.floor(i / 11) + "px";
+    key.addEventListener("click", () => { key.disabled = true; });
     keys.append(key);
 }
+document.addEventListener("keydown", (e) => {
+    if (e.key === "F2") {
+        for (const key of keys.children)
+            key.disabled = false;
+        e.preventDefault();
+        return;
+    }
+    const at = letters.indexOf(e.key.toUpperCase());
+    if (e.key.length === 1 && at >= 0 && !keys.children[at].disabled)
+        keys.children[at].click();
+});
 
 function disc(canvas, colour) {
     const g = canvas.getContext("2d");

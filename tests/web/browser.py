@@ -62,8 +62,11 @@ def _other(handler, slow, types, held, released):
 class Browser:
     """One headless Chromium window of a fixed size."""
 
-    def __init__(self, width=800, height=700):
-        self.driver = chromium(width, height, {"goog:loggingPrefs": {"browser": "ALL"}})
+    def __init__(self, width=800, height=700, load="normal"):
+        """load: "none" to have open() return at once, so that the page can be used while it
+        loads."""
+        self.driver = chromium(width, height, {"goog:loggingPrefs": {"browser": "ALL"},
+                                               "pageLoadStrategy": load})
         self.log = []
 
     def close(self):

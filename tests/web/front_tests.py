@@ -248,8 +248,9 @@ FRAMES = "return new Promise(done => requestAnimationFrame(() => requestAnimatio
 
 def picture(page, server):
     """While the program loads (its code held back), the page shows its picture of the main
-    window, taking no input; the program's window takes its place pixel for pixel, on every
-    screen."""
+    window, its own elements taking no input (a menu clicked there opens only once the program
+    is up: then the click on the desktop closes it again); the program's window takes its place
+    pixel for pixel, on every screen."""
     for name, width, height, ratio, mobile, levels in PICTURE_SCREENS:
         late = browser.Server(SITE, held=("bukvareya.wasm",))
         try:

@@ -1,4 +1,5 @@
-"""Tests of the page around the program: its fonts, and a readable failure when it cannot load.
+"""Tests of the page around the program: its fonts, what the player does while it loads, and a
+readable failure when it cannot load.
 Usage: page_tests.py TEST BUILD_DIR OUT_DIR"""
 
 import gzip
@@ -92,6 +93,65 @@ def faces_late(page, server):
     assert page.console_errors() == [], page.console_errors()
 
 
+# Inputs on the picture of the main window while the program's code is held back, on a slowed
+# link: a click on the title bar, a letter typed before any game, F2, a letter typed, a
+# letter's key pressed, a menu of the bar; by mouse at a desktop's size, by finger at a phone's.
+KEPT_CASES = [("mouse", (800, 700, 1, False)), ("touch", (360, 640, 2, True))]
+SLOW_LINK = {"offline": False, "latency": 150, "downloadThroughput": 200000,
+             "uploadThroughput": 200000}
+
+
+def key(page, letter):
+    code = {"ж": ("Semicolon", 186), "о": ("KeyJ", 74)}[letter]
+    browser.press(page, letter, code[0], code[1], text=letter)
+
+
+def kept(page, server):
+    """What the player does on the picture is played into the program once it is up, all of
+    it, in order, with its effect."""
+    cdp = page.driver.execute_cdp_cmd
+    cdp("Network.enable", {})
+    cdp("Network.setCacheDisabled", {"cacheDisabled": True})
+    cdp("Network.setBypassServiceWorker", {"bypass": True})
+    cdp("Network.emulateNetworkConditions", SLOW_LINK)
+    for name, screen in KEPT_CASES:
+        server.released.clear()
+        browser.screen(page, *screen)
+        cdp("Emulation.setTouchEmulationEnabled", {"enabled": name == "touch"})
+        page.open("about:blank")
+        page.open(server.url)
+        page.wait_state("shown", timeout=20)
+        at = lambda selector, text: page.js(
+            "const e = [...document.querySelectorAll(arguments[0])].find("
+            "e => e.textContent.trim() === arguments[1]); const r = e.getBoundingClientRect();"
+            "return [r.left + r.width / 2, r.top + r.height / 2];", selector, text)
+        hit = (lambda x, y: browser.tap(page, x, y)) if name == "touch" else page.click
+        left, top, width, _ = page.js("const r = document.querySelector('#tk-preview "
+                                      ".tk-caption').getBoundingClientRect();"
+                                      "return [r.left, r.top, r.width, r.height];")
+        hit(left + width / 2, top + 10)  # the title bar: nothing but the keys for its window
+        key(page, "ж")  # no game yet: nothing to guess
+        browser.press(page, "F2", "F2", 113)
+        key(page, "о")
+        hit(*at("#tk-preview .tk-button", "А"))
+        hit(*at("#tk-preview .tk-baritem", "Справка"))
+        assert page.state() == "shown", (name, page.state())
+        server.release()
+        page.wait_state("ready", timeout=20)
+        page.wait("return document.querySelector('.tk-baritem[aria-expanded=true]');", 5,
+                  name + ": the menu opened")
+        letters = page.js("return [...document.querySelectorAll('.tk-form .tk-button')]"
+                          ".filter(b => b.disabled).map(b => b.textContent.toLowerCase());")
+        assert sorted(letters) == ["а", "о"], (name, letters)
+        assert page.js("return document.querySelector('.tk-baritem[aria-expanded=true]')"
+                       ".textContent;") == "Справка", name
+        focused = page.js("return document.activeElement.textContent;")
+        assert focused == "О Программе", (name, focused)
+    cdp("Network.emulateNetworkConditions", {"offline": False, "latency": 0,
+                                             "downloadThroughput": -1, "uploadThroughput": -1})
+    assert page.console_errors() == [], page.console_errors()
+
+
 # The program's own files at most this large, before compression.
 MAX_BYTES = 400 * 1024
 LOADS = 7
@@ -152,6 +212,8 @@ def main():
             shutil.rmtree(os.path.dirname(copy))
     elif test == "faces_late":
         browser.run(faces_late, browser.site(build_dir), out_dir, slow=(LATE_FACE,))
+    elif test == "kept":
+        browser.run(kept, browser.site(build_dir), out_dir, held=("bukvareya.wasm",))
     elif test == "octet_stream":
         browser.run(octet_stream, browser.site(build_dir), out_dir,
                     types={".wasm": "application/octet-stream"})

@@ -158,7 +158,8 @@ function tkDesktop() {
             return;
         event.preventDefault();
         const target = event.currentTarget;
-        target.setPointerCapture(event.pointerId);
+        if (event.isTrusted) // a press the page plays back later has no pointer down to capture
+            target.setPointerCapture(event.pointerId);
         const x = event.clientX, y = event.clientY;
         const onMove = (e) => move((e.clientX - x) / d.scale, (e.clientY - y) / d.scale);
         const onUp = () => {
