@@ -147,6 +147,11 @@ def kept(page, server):
                        ".textContent;") == "Справка", name
         focused = page.js("return document.activeElement.textContent;")
         assert focused == "О Программе", (name, focused)
+        # What was played in leaves the window taking the player's own inputs as ever.
+        browser.press(page, "Escape", "Escape", 27)
+        hit(*at(".tk-form .tk-button", "Б"))
+        page.wait("return [...document.querySelectorAll('.tk-form .tk-button')].find("
+                  "b => b.textContent === 'Б').disabled;", 5, name + ": a letter after the replay")
     cdp("Network.emulateNetworkConditions", {"offline": False, "latency": 0,
                                              "downloadThroughput": -1, "uploadThroughput": -1})
     assert page.console_errors() == [], page.console_errors()
