@@ -1,6 +1,6 @@
 """The site's life in a browser: what a first visit costs on the wire, the service worker's
-install included, and a new version installed while a game is open.
-Usage: site_tests.py TEST ROOT BUILD_DIR OUT_DIR   (TEST: first, new_version)"""
+install included, a new version installed while a game is open, and the manifest's facts.
+Usage: site_tests.py TEST ROOT BUILD_DIR OUT_DIR   (TEST: first, new_version, manifest)"""
 
 import collections
 import functools
@@ -176,6 +176,51 @@ def new_version(page, server):
     type_letter(page, "а")
     expect_guessed(page, "а")
     assert page.console_errors() == [], page.console_errors()
+
+
+def png_size(data):
+    assert data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR", data[:16]
+    return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+
+
+def fetched(server, src):
+    import urllib.request
+    with urllib.request.urlopen(server.url + src, timeout=10) as response:
+        return response.read()
+
+
+def manifest(page, server):
+    """The manifest as the browser reads it: an id, an orientation, PNG icons of 192 and 512 px
+    and a maskable one whose picture keeps to the middle circle a launcher's mask leaves (the
+    sky to its edges), and screenshots wide and narrow, each file of the size it says."""
+    front_tests.load(page, server)
+    read = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
+    assert read["errors"] == [], read["errors"]
+    parsed, raw = read["manifest"], json.loads(read["data"])
+    assert parsed["id"] == server.url and parsed["orientation"] == "ANY", parsed
+    sizes, maskable = set(), False
+    for icon in raw["icons"]:
+        if icon["type"] != "image/png":
+            continue
+        data = fetched(server, icon["src"])
+        size = png_size(data)
+        assert "%dx%d" % size == icon["sizes"], (icon, size)
+        sizes.add(size[0])
+        if icon.get("purpose") == "maskable":
+            rows = browser.png_rows(data)
+            middle, radius = size[0] / 2, size[0] * 0.4
+            outside = [(x, y) for y, row in enumerate(rows) for x, p in enumerate(row)
+                       if (x + 0.5 - middle) ** 2 + (y + 0.5 - middle) ** 2 > radius ** 2
+                       and p != front_tests.SKY]
+            assert not outside, (icon["src"], len(outside), outside[:5])
+            maskable = True
+    assert {192, 512} <= sizes and maskable, raw["icons"]
+    forms = []
+    for shot in raw["screenshots"]:
+        size = png_size(fetched(server, shot["src"]))
+        assert "%dx%d" % size == shot["sizes"], (shot, size)
+        forms.append(shot["form_factor"])
+    assert sorted(forms) == ["narrow", "wide"], forms
 
 
 ROOT = OUT = SITE = None
