@@ -67,7 +67,7 @@ def quiet(answers, calm=1.0, longest=20.0):
 def first(page, server):
     """A first visit in a fresh profile, until the service worker is installed and the page
     quiet: each file crosses the wire whole once; what the worker keeps, it takes from the
-    browser's copy of the page's fetch, or asks for once."""
+    browser's copy of the page's fetch where there is one, or asks for once."""
     answers = counted(server)
     front_tests.load(page, server)
     page.wait(WORKER_ACTIVE, 15, "the service worker")
@@ -81,6 +81,14 @@ def first(page, server):
     assert not twice, ("sent whole twice", twice, answers)
     other = [a for a in answers if a[1] not in (200, 304)]
     assert not other, other
+    # The files the page had in before its load (when it registers the worker) the worker takes
+    # from the browser's copies: the server is not asked for them again, not even for a 304.
+    early = page.js("const load = performance.getEntriesByType('navigation')[0].loadEventStart;"
+                    "return ['/'].concat(performance.getEntriesByType('resource')"
+                    ".filter(r => r.responseEnd <= load).map(r => new URL(r.name).pathname));")
+    asked = collections.Counter(path for path, _, _ in answers)
+    again = sorted(path for path in early if asked[path] > 1)
+    assert not again, ("asked again", again, answers)
     print("first visit: %d bytes in %d requests (%d answered 304), the worker's %d files "
           "cached" % (sum(a[2] for a in answers), len(answers),
                       sum(1 for a in answers if a[1] == 304), len(kept)))
@@ -126,9 +134,10 @@ return [meta ? meta.content : 'A', rules.includes('#tk-build-B') ? 'B' : 'A', wi
 
 
 def new_version(page, server):
-    """A game open in one tab; a new build put on the server; the player opens the site in a
-    second tab, whose visit installs it: the first tab says so in one line and plays on; its
-    link reloads the page, all of the new build. Neither tab is ever a mix of the two."""
+    """A game open in one tab; a new build put on the server, first half of it (nothing is
+    installed), then all; the player opens the site in a second tab, whose visit installs it:
+    the first tab says so in one line and plays on; its link reloads the page, all of the new
+    build. Neither tab is ever a mix of the two."""
     front_tests.load(page, server)
     page.wait(WORKER_ACTIVE, 15, "the service worker")
     f2(page)
@@ -137,7 +146,20 @@ def new_version(page, server):
     expect_guessed(page, "о")
     old_cache = page.js("return caches.keys();")
     assert page.js(LINE) is None
+    # Half a deploy: the new page and worker, the old program. The new worker's install finds
+    # a file that is not its build's and keeps nothing; the old version plays on, unannounced.
+    program = os.path.join(SITE, "bukvareya.js")
+    old_program = open(program, "rb").read()
     rebuild(SITE, "B")
+    new_program = open(program, "rb").read()
+    open(program, "wb").write(old_program)
+    page.js("return navigator.serviceWorker.getRegistration().then(r => r.update());")
+    page.wait("return navigator.serviceWorker.getRegistration().then(r => !r.installing);", 15,
+              "the half deploy's install to end")
+    assert page.js("return caches.keys();") == old_cache, (old_cache, page.js("return caches.keys();"))
+    assert page.js(LINE) is None, page.js(LINE)
+    # The whole deploy.
+    open(program, "wb").write(new_program)
     game = page.driver.current_window_handle
     page.driver.switch_to.new_window("tab")
     page.open(server.url)
