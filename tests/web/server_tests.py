@@ -17,8 +17,11 @@ import tempfile
 import time
 
 ROOT = None
-# The seconds a request may take to come in whole, for these tests.
-TIMEOUT = 1.0
+# The seconds a request may take to come in whole, for these tests: short, and long enough for
+# 150 connections to be made within it on a busy machine.
+TIMEOUT = 2.0
+# The most threads the server may have while 150 connections wait: the main one and 64.
+THREADS = 65
 FILES = {
     "index.html": b"<!doctype html><title>t</title>" + b"<p>page</p>" * 50,
     "style.css": b"body { color: black; }\n" * 40,
@@ -241,15 +244,18 @@ def slow(site):
     trickle.close()
     assert closed, "a request trickling in for 8 s is still kept"
     assert time.monotonic() - start >= TIMEOUT * 0.9
-    halves = []
+    halves, most = [], 0
     try:
         for _ in range(150):
-            s = socket.create_connection(("127.0.0.1", site.port))
+            s = socket.socket()
+            s.connect(("127.0.0.1", site.port))
             s.sendall(b"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n")
             halves.append(s)
-        time.sleep(0.3)
-        serve_web = __import__("serve-web")
-        assert site.threads() <= serve_web.MAX_THREADS + 2, site.threads()
+            most = max(most, site.threads())
+        for _ in range(5):
+            time.sleep(0.1)
+            most = max(most, site.threads())
+        assert most <= THREADS, most
         status, _, body = site.request("GET", "/style.css")
         assert status == 200 and body == FILES["style.css"]
         # Every half request dropped, within the few rounds of threads it takes.
@@ -269,7 +275,6 @@ def slow(site):
 def main():
     global ROOT
     test, ROOT = sys.argv[1:3]
-    sys.path.insert(0, os.path.join(ROOT, "scripts"))
     site = Site()
     try:
         globals()[test](site)
