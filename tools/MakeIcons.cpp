@@ -1,8 +1,10 @@
 // Writes the program's icon, from the one picture in ui/IconArt.cpp, in the forms that an
-// installation needs: the icon theme's PNG files and SVG, and the Windows .ico; and the
-// windows' own 32 px icon as C++ source, so that the program does not draw it at start-up.
+// installation needs: the icon theme's PNG files and SVG, the Windows .ico, the web app
+// manifest's PNG files (one for launchers that cut icons to their shape); and the windows'
+// own 32 px icon as C++ source, so that the program does not draw it at start-up.
 //   bukvareya-icons DIR  ->  DIR/hicolor/NxN/apps/bukvareya.png, DIR/hicolor/scalable/...,
-//                            DIR/bukvareya.ico, DIR/program-icon.inc
+//                            DIR/bukvareya.ico, DIR/program-icon.inc,
+//                            DIR/web/bukvareya-N.png, DIR/web/bukvareya-maskable-512.png
 // Built for the machine that builds, also when the program itself is cross-compiled.
 #include "tools/ImageFiles.h"
 #include "ui/IconArt.h"
@@ -15,6 +17,9 @@
 namespace {
 
 constexpr int ThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes a web app manifest asks for: a launcher's icon and a splash screen's.
+constexpr int WebSizes[] = {192, 512};
+constexpr int MaskableSize = 512;
 // Up to 128 px: the .exe stays small (a 256 px picture, uncompressed, would double it), and
 // Windows scales the 128 px one for its largest views.
 constexpr int WindowsSizes[] = {16, 20, 24, 32, 40, 48, 64, 128};
@@ -55,6 +60,11 @@ int main(int argc, char** argv) {
                   Tools::Png(Ui::Art::Render(size)));
         }
         Write(dir / "hicolor" / "scalable" / "apps" / "bukvareya.svg", Ui::Art::Svg());
+        for (const int size : WebSizes)
+            Write(dir / "web" / ("bukvareya-" + std::to_string(size) + ".png"),
+                  Tools::Png(Ui::Art::Render(size)));
+        Write(dir / "web" / "bukvareya-maskable-512.png",
+              Tools::Png(Ui::Art::RenderMaskable(MaskableSize)));
         std::vector<Ui::Art::TImage> images;
         for (const int size : WindowsSizes)
             images.push_back(Ui::Art::Render(size));

@@ -116,12 +116,13 @@ std::string Number(double value) {
 
 } // namespace
 
-// Each edge pixel is the average of 8 x 8 points inside it (or as many as asked); below 32 px,
-// where a soft edge is most of a stroke, the colour that most of them have.
-TImage Render(int size, int samples) {
+// The picture of shapes in units, at a size. Each edge pixel is the average of 8 x 8 points
+// inside it (or as many as asked); below 32 px, where a soft edge is most of a stroke, the
+// colour that most of them have.
+TImage RenderShapes(const std::vector<TShape>& picture, int size, int samples) {
     const int Samples = std::max(samples, 1);
     std::vector<TShape> shapes;
-    for (const TShape& shape : Picture)
+    for (const TShape& shape : picture)
         shapes.push_back(Scaled(shape, size));
     TImage image{size, std::vector<TRgba>(std::size_t(size) * size)};
     for (int y = 0; y < size; ++y)
@@ -167,6 +168,25 @@ TImage Render(int size, int samples) {
                          std::uint8_t(std::lround(a / (Samples * Samples)))};
         }
     return image;
+}
+
+TImage Render(int size, int samples) {
+    return RenderShapes({Picture.begin(), Picture.end()}, size, samples);
+}
+
+// The sky fills the square; the frame and the figure are drawn smaller about its middle, so
+// that every point of them is inside the circle that a launcher's mask keeps.
+TImage RenderMaskable(int size) {
+    constexpr double Middle = Units / 2;
+    const auto in = [](double v) { return Middle + (v - Middle) * MaskableScale; };
+    std::vector<TShape> shapes{TShape{TKind::Box, 0, 0, Units, Units, 0, Sky}};
+    for (auto shape = Picture.begin() + 1; shape != Picture.end(); ++shape) {
+        TShape s = *shape;
+        s.X0 = in(s.X0), s.Y0 = in(s.Y0), s.X1 = in(s.X1), s.Y1 = in(s.Y1);
+        s.Size *= MaskableScale;
+        shapes.push_back(s);
+    }
+    return RenderShapes(shapes, size, 8);
 }
 
 std::string Svg() {

@@ -28,6 +28,11 @@ TImage Render(int size, int samples = 8);
 // The windows' icon: at 32 px, 4 x 4 points an edge pixel look the same as more.
 constexpr int WindowIconSize = 32;
 constexpr int WindowIconSamples = 4;
+// The picture for a launcher that cuts icons to its own shape ("maskable"): the sky to the
+// edges, the frame and the figure inside the middle circle of 80 % of the width, drawn at
+// MaskableScale of their size.
+constexpr double MaskableScale = 0.6;
+TImage RenderMaskable(int size);
 std::string Svg();
 
 } // namespace Ui::Art

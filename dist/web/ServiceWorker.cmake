@@ -1,16 +1,21 @@
 # Writes the service worker from its template: the site's files (FILES, comma-separated, relative
-# to SITE) it caches, and a digest of their contents in its cache's name.
+# to SITE) it caches, each with the digest of its contents, and a digest of those in its
+# cache's name.
 string(REPLACE "," ";" files "${FILES}")
 set(digests "")
-set(list "\"./\"")
+set(list "")
 foreach(file ${files})
   file(SHA256 ${SITE}/${file} digest)
   string(APPEND digests ${digest})
-  if(NOT file STREQUAL "index.html")
-    string(APPEND list ", \"${file}\"")
+  if(file STREQUAL "index.html")
+    set(file "./")
   endif()
+  if(list)
+    string(APPEND list ",\n    ")
+  endif()
+  string(APPEND list "[\"${file}\", \"${digest}\"]")
 endforeach()
 string(SHA256 DIGEST "${digests}")
 string(SUBSTRING ${DIGEST} 0 16 DIGEST)
-set(FILES "${list}")
+set(FILES "\n    ${list}\n")
 configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

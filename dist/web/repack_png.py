@@ -18,9 +18,9 @@ def chunk(kind, body):
     return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
 
-def main():
-    data = open(sys.argv[1], "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", sys.argv[1]
+def repacked(data):
+    """The PNG file's bytes with its image data deflated at the best level."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG file"
     parts = list(chunks(data))
     pixels = zlib.decompress(b"".join(body for kind, body in parts if kind == b"IDAT"))
     out = [data[:8]]
@@ -31,7 +31,12 @@ def main():
                 pixels = None
         else:
             out.append(chunk(kind, body))
-    open(sys.argv[2], "wb").write(b"".join(out))
+    return b"".join(out)
+
+
+def main():
+    data = open(sys.argv[1], "rb").read()
+    open(sys.argv[2], "wb").write(repacked(data))
 
 
 if __name__ == "__main__":
