@@ -26,8 +26,11 @@ function tkGrids(d) {
                 t.preventDefault();
         };
         form.client.addEventListener("touchstart", grid.onTouchStart, {capture: true, passive: false});
+        // A press played back by the page after loading is not a finger on the glass: it has
+        // no pointer to capture and no lift to follow here, and it clicks by itself.
         grid.onDown = (p) => {
-            if (p.pointerType !== "touch" || grid.finger !== null || !g.inside(grid, g.point(grid, p)))
+            if (!p.isTrusted || p.pointerType !== "touch" || grid.finger !== null ||
+                !g.inside(grid, g.point(grid, p)))
                 return;
             grid.finger = p.pointerId;
             e.setPointerCapture(p.pointerId);
