@@ -559,6 +559,11 @@ def ax_nodes(page):
         if up:
             props["in-live"] = [p["value"]["value"] for p in up["properties"] if p["name"] == "live"][0]
             props["in-role"] = up.get("role", {}).get("value")
+        above, up = [], by_id.get(n.get("parentId"))
+        while up:
+            above.append(up.get("role", {}).get("value"))
+            up = by_id.get(up.get("parentId"))
+        props["above"] = above
         out.append((n.get("role", {}).get("value"), n.get("name", {}).get("value", ""), props))
     return out
 
@@ -621,10 +626,10 @@ def access(page, server):
     close_by(page, RULES, "Escape")
     open_about(page)
     page.wait("return !document.querySelector(%r).hidden;" % form(page, ABOUT), 3, "About open")
-    lines = [(name, p.get("in-role"), p.get("in-live")) for r, name, p in ax_nodes(page)
-             if name in ("Букварея", "Программу написал", "Мастер Слов", "2026")]
-    assert len({name for name, _, _ in lines}) == 4, lines
-    assert all(role is None and live is None for _, role, live in lines), lines
+    lines = [(name, p.get("in-live"), p["above"]) for r, name, p in ax_nodes(page)
+             if r == "StaticText" and name in ("Букварея", "Программу написал", "Мастер Слов", "2026")]
+    assert len(lines) == 4, lines
+    assert all(live is None and "status" not in above for _, live, above in lines), lines
 
 
 
