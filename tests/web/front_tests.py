@@ -270,7 +270,7 @@ def windows(page, server):
         expect_keys(page, ABOUT, "a press on its title bar")
     close_by(page, ABOUT, "Escape")
     # Tab and Shift+Tab go round inside the active window: Rules, with nothing to focus, and
-    # the main window's 33 letters and word line.
+    # the main window's 33 letters.
     open_rules(page)
     for shift in (0, 8, 0):
         press(page, "Tab", "Tab", 9, modifiers=shift)
