@@ -6,6 +6,7 @@ Usage: front_tests.py TEST ROOT BUILD_DIR OUT_DIR"""
 
 import json
 import os
+import random
 import re
 import shutil
 import sys
@@ -292,7 +293,66 @@ def windows(page, server):
         expect_keys(page, MAIN, "%s closed after a game" % caption)
     f2(page)
     expect_new_game(page)
+    walk(page)
     assert page.console_errors() == [], page.console_errors()
+
+
+# Where to press on each window's title bar and client area, in CSS pixels from its caption's
+# and its client area's corner, away from the other windows' places.
+PRESS_AT = {MAIN: ((20, 8), (20, 420)), ABOUT: ((20, 8), (20, 100)), RULES: ((20, 8), (10, 240))}
+
+
+def reachable(page, caption, x, y):
+    """Whether a press at that point meets the window, not one above it."""
+    return page.js("const e = document.elementFromPoint(arguments[0], arguments[1]);"
+                   "return !!e && e.closest('.tk-form') === document.querySelector(arguments[2]);",
+                   x, y, form(page, caption))
+
+
+def walk(page):
+    """Sixty steps among opening, closing, pressing on and tabbing through the windows, the
+    same every run: after each, the window drawn active has the keys, and Escape closes About
+    or Rules when it is the active one."""
+    rng, done = random.Random(33), {}
+    for step in range(60):
+        titles = page.js("return [...document.querySelectorAll('.tk-form')].filter(f => !f.hidden)"
+                         ".map(f => f.querySelector('.tk-title').textContent);")
+        shown = [c for c in (MAIN, ABOUT, RULES) if any(c in t for t in titles)]
+        action = rng.choice(["about", "rules", "box", "escape", "caption", "client", "tab"])
+        active = page.js("return document.querySelector('.tk-form.tk-active .tk-title')"
+                         ".textContent;")
+        if action == "about":
+            open_about(page)
+        elif action == "rules":
+            open_rules(page)
+        elif action == "box":
+            caption = rng.choice(shown[1:] or [MAIN])
+            if caption == MAIN or not reachable(
+                    page, caption, *centre(rect(page, form(page, caption) + " .tk-close"))):
+                continue
+            close_by(page, caption, "box")
+        elif action == "escape":
+            press(page, "Escape", "Escape", 27)
+            if MAIN not in active:
+                caption = ABOUT if ABOUT in active else RULES
+                page.wait("return document.querySelector(%r).hidden;" % form(page, caption), 3,
+                          "Escape to close %s at step %d" % (caption, step))
+        elif action in ("caption", "client"):
+            caption = rng.choice(shown)
+            x, y = PRESS_AT[caption][action == "client"]
+            left, top = rect(page, form(page, caption) + (" .tk-caption" if action == "caption"
+                                                           else " .tk-client"))[:2]
+            if not reachable(page, caption, left + x, top + y):
+                continue
+            page.click(left + x, top + y)
+        elif action == "tab":
+            press(page, "Tab", "Tab", 9, modifiers=rng.choice((0, 8)))
+        active = page.js("return document.querySelector('.tk-form.tk-active .tk-title')"
+                         ".textContent;")
+        caption = next(c for c in (MAIN, ABOUT, RULES) if c in active)
+        expect_keys(page, caption, "step %d: %s" % (step, action))
+        done[action] = done.get(action, 0) + 1
+    print("walk: " + ", ".join("%s %d" % a for a in sorted(done.items())) + " of 60 steps")
 
 
 def open_menus(page):
