@@ -229,6 +229,23 @@ TEST_F(MainWindow, LastLetterFillingTwoPlacesShowsBothAndWins) {
     EXPECT_EQ(EnabledLetters(), 0);
 }
 
+// What a screen reader says of the word line: each letter or blank while there are blanks,
+// the whole word once it is shown (won, or lost and given); never the stars.
+TEST_F(MainWindow, WordLineIsReadAsLettersAndBlanks) {
+    const auto spoken = [this] { return form->StaticText1.AccessibleName(); };
+    NewGameOn(U"рубашка");
+    EXPECT_EQ(spoken(), "р, пусто, пусто, а, пусто, пусто, а");
+    Press(U'ш');
+    EXPECT_EQ(spoken(), "р, пусто, пусто, а, ш, пусто, а");
+    PressAll(U"овгдеёжз");
+    EXPECT_EQ(form->StaticText1.Caption(), "рубашка");
+    EXPECT_EQ(spoken(), "рубашка");
+    NewGameOn(U"дымоход");
+    EXPECT_EQ(spoken(), "д, пусто, пусто, пусто, пусто, пусто, д");
+    PressAll(U"ымхо");
+    EXPECT_EQ(spoken(), "дымоход");
+}
+
 TEST_F(MainWindow, NewGameAfterALossStartsAfresh) {
     NewGameOn(U"рубашка");
     Tick(4);

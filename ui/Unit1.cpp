@@ -44,6 +44,20 @@ Tk::TFont FontOf(const char* name, int height, Tk::TColor color) {
     return {name, height, true, false, color, Tk::TFontCharset::Russian};
 }
 
+// The word line as a screen reader says it: a whole word as it is, a word with blanks letter by
+// letter ("к, пусто, р, ..."), never its asterisks.
+std::string SpokenWord(const Core::TWord& shown) {
+    if (shown.find(U'*') == Core::TWord::npos)
+        return Core::ToUtf8(shown);
+    std::string spoken;
+    for (const Core::TLetter letter : shown) {
+        if (!spoken.empty())
+            spoken += ", ";
+        spoken += letter == U'*' ? "пусто" : Core::ToUtf8(letter);
+    }
+    return spoken;
+}
+
 } // namespace
 
 // Cyrillic asked for by name, so that the letters show whatever the system's code page.
@@ -143,7 +157,7 @@ void TForm1::FormCreate(TObject*) {
 
 void TForm1::N5Click(TObject*) {
     Game.StartGame();
-    StaticText1.SetCaption(Core::ToUtf8(Game.Shown()));
+    ShowWord(Game.Shown());
     Label1.SetVisible(false);
     ClearFigure();
     SetLettersEnabled(true);
@@ -179,7 +193,7 @@ void TForm1::ButtonClick(TObject* Sender) {
     auto& button = *static_cast<TLetterButton*>(Sender);
     button.SetEnabled(false);
     if (Game.GuessLetter(button.Letter))
-        StaticText1.SetCaption(Core::ToUtf8(Game.Shown()));
+        ShowWord(Game.Shown());
     www();
 }
 
@@ -191,13 +205,18 @@ void TForm1::www() {
         Label1.SetVisible(true);
         Label1.SetCaption("Вы проиграли");
         SetLettersEnabled(false);
-        StaticText1.SetCaption(Core::ToUtf8(Game.Answer()));
+        ShowWord(Game.Answer());
     }
     if (outcome.won) {
         Label1.SetCaption("Вы выиграли");
         Label1.SetVisible(true);
         SetLettersEnabled(false);
     }
+}
+
+void TForm1::ShowWord(const Core::TWord& word) {
+    StaticText1.SetCaption(Core::ToUtf8(word));
+    StaticText1.SetAccessibleName(SpokenWord(word));
 }
 
 void TForm1::Timer1Timer(TObject*) {

@@ -55,6 +55,8 @@ class TForm1 : public Tk::TForm {
     std::vector<std::unique_ptr<TLetterButton>> MakeKeyboard();
     void SetLettersEnabled(bool enabled);
     bool MoveFocus(Tk::TKey arrow);
+    // The word line: the word as shown, and as a screen reader says it.
+    void ShowWord(const Core::TWord& word);
     void NameFigure();
     void MakeMenu();
 

@@ -43,4 +43,5 @@ TForm3::TForm3()
     RichEdit1.SetReadOnly(true);
     RichEdit1.SetTabStop(false);
     RichEdit1.SetEnabled(false);
+    RichEdit1.SetAccessibleName("Правила");
 }

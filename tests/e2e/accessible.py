@@ -1,4 +1,5 @@
 """Walking the accessibility tree of a program, shared by the AT-SPI tests."""
+import re
 import sys
 import time
 
@@ -29,3 +30,15 @@ def nodes(node):
         child = node.getChildAtIndex(i)
         if child is not None:
             yield from nodes(child)
+
+
+# The word line's name: a whole word, or its letters and blanks one by one ("к, пусто, р, ..."),
+# never a star.
+WORD_LINE = r"[а-яё]{7,9}|(?:[а-яё]|пусто)(?:, (?:[а-яё]|пусто)){6,8}"
+
+
+def shown_of(name):
+    """The word line as the window shows it ("к*р..."), from its name."""
+    if not re.fullmatch(WORD_LINE, name):
+        fail(f"the word line is named {name!r}")
+    return "".join("*" if part == "пусто" else part for part in name.split(", "))

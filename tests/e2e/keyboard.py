@@ -13,7 +13,7 @@ import time
 
 import pyatspi
 
-from accessible import application, fail, nodes
+from accessible import WORD_LINE, application, fail, nodes, shown_of
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
 from testdata import data  # noqa: E402  (the shared facts, from tests/data/)
@@ -62,7 +62,8 @@ def need(app, role, pattern, what):
 
 
 def word_line(app):
-    return need(app, pyatspi.ROLE_LABEL, r"[а-яё*]{7,9}", "word line")
+    """The word line as shown, stars for blanks, read from its name."""
+    return shown_of(need(app, pyatspi.ROLE_LABEL, WORD_LINE, "word line"))
 
 
 def candidates(shown, missed):
@@ -72,6 +73,11 @@ def candidates(shown, missed):
 
 def win(app, layout):
     key("F2")
+    if "*" not in word_line(app):
+        fail("no blank in the word line after F2")
+    starred = [n.name for n in nodes(app) if "*" in (n.name or "")]
+    if starred:
+        fail(f"names read with their stars: {starred}")
     missed = set()
     for _ in range(33):
         shown = word_line(app)
@@ -140,6 +146,7 @@ def main():
         need(app, pyatspi.ROLE_LABEL, r"Время: [1-9]\d* с", "counter running after Ctrl+N")
         key("F1")
         need(app, pyatspi.ROLE_FRAME, "Правила игры", "Rules window")
+        need(app, pyatspi.ROLE_TEXT, "Правила", "Rules text")
         key("Escape")
         time.sleep(0.5)
         if find(app, pyatspi.ROLE_FRAME, "Правила игры"):

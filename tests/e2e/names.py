@@ -13,7 +13,7 @@ import time
 
 import pyatspi
 
-from accessible import application, fail, nodes
+from accessible import WORD_LINE, application, fail, nodes, shown_of
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
 from testdata import data  # noqa: E402  (the shared facts, from tests/data/)
@@ -72,8 +72,8 @@ def check_menus(app):
 def lose(app):
     """A game lost by eight wrong letters typed 80 ms apart; the word line's name after it."""
     subprocess.run(["xdotool", "key", "F2"], check=True)
-    shown = wait_for("no masked word line after F2", lambda: [
-        n.name for n in labels(app, r"[а-яё*]{7,9}") if "*" in n.name])[0]
+    shown = shown_of(wait_for("no word line of letters and blanks after F2", lambda: [
+        n.name for n in labels(app, WORD_LINE) if "пусто" in n.name])[0])
     fits = [w for w in WORDS if len(w) == len(shown) and all(
         (s == "*" and c not in shown) or s == c for s, c in zip(shown, w))]
     absent = [c for c in RUSSIAN if all(c not in w for w in fits) and c not in shown][:8]
@@ -85,11 +85,11 @@ def lose(app):
     # The window shows the word now: the name follows it, or its last change was lost.
     end = time.monotonic() + 2
     while True:
-        name = labels(app, r"[а-яё*]{7,9}")[0].name
-        if "*" not in name or time.monotonic() > end:
+        name = labels(app, WORD_LINE)[0].name
+        if "пусто" not in name or time.monotonic() > end:
             break
         time.sleep(0.05)
-    if "*" in name or name not in fits:
+    if name not in fits:
         fail(f"after a loss the word line is named {name!r}, not the word ({shown} fits {fits})")
     return name
 

@@ -113,6 +113,12 @@ class Browser:
         actions.pointer_action.move_to_location(int(x), int(y)).click()
         actions.perform()
 
+    def hover(self, x, y):
+        """The mouse moved to page coordinates, with no button down."""
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(x), int(y))
+        actions.perform()
+
     def drag(self, x, y, to_x, to_y):
         actions = ActionBuilder(self.driver)
         pointer = actions.pointer_action

@@ -6,6 +6,7 @@ Usage: front_tests.py TEST ROOT BUILD_DIR OUT_DIR"""
 
 import json
 import os
+import random
 import re
 import shutil
 import sys
@@ -193,6 +194,202 @@ def keys(page, server):
     # Ctrl with the key of "Т" on a Russian layout is Ctrl+N: a new game.
     press(page, "т", "KeyN", 78, modifiers=2)
     expect_new_game(page)
+    assert page.console_errors() == [], page.console_errors()
+
+
+# Whether the window is drawn active and has the focus, on none of its close boxes.
+HAS_KEYS = ("const f = document.querySelector(%r), e = document.activeElement;"
+            "return f.classList.contains('tk-active') && f.contains(e) && !e.matches('.tk-close');")
+
+
+def has_keys(page, caption):
+    return page.js(HAS_KEYS % form(page, caption))
+
+
+def expect_keys(page, caption, after):
+    page.wait(HAS_KEYS % form(page, caption), 3, "the keys with %s after %s" % (caption, after))
+
+
+def misses(page):
+    """Eight letters in no word of the level that fits the word line."""
+    shown = page.js("return document.querySelector('.tk-static').textContent;")
+    fits = [w for w in LEVEL1 if len(w) == len(shown) and all(s in ("*", c) for s, c in zip(shown, w))]
+    return [c for c in ALPHABET if not any(c in w for w in fits)][:8]
+
+
+def open_about(page):
+    main = form(page, MAIN)
+    click(page, main + " .tk-baritem", "Справка")
+    click(page, main + " .tk-item", "О Программе")
+
+
+def open_rules(page):
+    press(page, "F1", "F1", 112)
+
+
+def close_by(page, caption, how):
+    if how == "box":
+        click(page, form(page, caption) + " .tk-close")
+    else:
+        press(page, "Escape", "Escape", 27)
+    page.wait("return document.querySelector(%r).hidden;" % form(page, caption), 3,
+              "%s closed by its %s" % (caption, how))
+
+
+def play_letter(page, letter):
+    """A letter typed guesses in the main window; F2 starts afresh."""
+    type_letter(page, letter)
+    expect_guessed(page, letter)
+    f2(page)
+    expect_new_game(page)
+
+
+def windows(page, server):
+    """The window drawn active takes the keys: after About and Rules close by their box or by
+    Escape, however often; after a press on any part of a window; Tab stays in the window; and
+    after a game is over."""
+    load(page, server)
+    main = form(page, MAIN)
+    f2(page)
+    expect_new_game(page)
+    for caption, opening in ((ABOUT, open_about), (RULES, open_rules)):
+        for n, how in enumerate(("box", "Escape", "box", "box", "Escape", "Escape")):
+            opening(page)
+            expect_keys(page, caption, "it opened, %d times closed" % n)
+            close_by(page, caption, how)
+            expect_keys(page, MAIN, "%s closed by its %s" % (caption, how))
+        play_letter(page, "о")
+    # A press on the main window's title bar or client area while About is open, and back.
+    open_about(page)
+    for part, where in (("title bar", (20, 8)), ("client area", (20, 420))):
+        left, top = rect(page, main + (" .tk-caption" if part == "title bar" else " .tk-client"))[:2]
+        page.click(left + where[0], top + where[1])
+        expect_keys(page, MAIN, "a press on its " + part)
+        play_letter(page, "е")
+        left, top = rect(page, form(page, ABOUT) + " .tk-caption")[:2]
+        page.click(left + 20, top + 8)
+        expect_keys(page, ABOUT, "a press on its title bar")
+    close_by(page, ABOUT, "Escape")
+    # Tab and Shift+Tab go round inside the active window: Rules, with nothing to focus, and
+    # the main window's 33 letters.
+    open_rules(page)
+    for shift in (0, 8, 0):
+        press(page, "Tab", "Tab", 9, modifiers=shift)
+        assert has_keys(page, RULES), "Tab left Rules"
+    close_by(page, RULES, "Escape")
+    for n in range(40):
+        press(page, "Tab", "Tab", 9, modifiers=8 if n % 3 == 2 else 0)
+        assert has_keys(page, MAIN), "Tab %d left the main window" % n
+    # A game over (every letter disabled): closing About or Rules gives the keys back.
+    for letter in misses(page):
+        click(page, main + " .tk-button", letter.upper())
+        expect_guessed(page, letter)
+    assert enabled(page) == []
+    for opening, caption, how in ((open_about, ABOUT, "box"), (open_rules, RULES, "box"),
+                                  (open_about, ABOUT, "Escape"), (open_rules, RULES, "Escape")):
+        opening(page)
+        expect_keys(page, caption, "it opened after a game")
+        close_by(page, caption, how)
+        expect_keys(page, MAIN, "%s closed after a game" % caption)
+    f2(page)
+    expect_new_game(page)
+    walk(page)
+    assert page.console_errors() == [], page.console_errors()
+
+
+# Where to press on each window's title bar and client area, in CSS pixels from its caption's
+# and its client area's corner, away from the other windows' places.
+PRESS_AT = {MAIN: ((20, 8), (20, 420)), ABOUT: ((20, 8), (20, 100)), RULES: ((20, 8), (10, 240))}
+
+
+def reachable(page, caption, x, y):
+    """Whether a press at that point meets the window, not one above it."""
+    return page.js("const e = document.elementFromPoint(arguments[0], arguments[1]);"
+                   "return !!e && e.closest('.tk-form') === document.querySelector(arguments[2]);",
+                   x, y, form(page, caption))
+
+
+def walk(page):
+    """Sixty steps among opening, closing, pressing on and tabbing through the windows, the
+    same every run: after each, the window drawn active has the keys, and Escape closes About
+    or Rules when it is the active one."""
+    rng, done = random.Random(33), {}
+    for step in range(60):
+        titles = page.js("return [...document.querySelectorAll('.tk-form')].filter(f => !f.hidden)"
+                         ".map(f => f.querySelector('.tk-title').textContent);")
+        shown = [c for c in (MAIN, ABOUT, RULES) if any(c in t for t in titles)]
+        action = rng.choice(["about", "rules", "box", "escape", "caption", "client", "tab"])
+        active = page.js("return document.querySelector('.tk-form.tk-active .tk-title')"
+                         ".textContent;")
+        if action == "about":
+            open_about(page)
+        elif action == "rules":
+            open_rules(page)
+        elif action == "box":
+            caption = rng.choice(shown[1:] or [MAIN])
+            if caption == MAIN or not reachable(
+                    page, caption, *centre(rect(page, form(page, caption) + " .tk-close"))):
+                continue
+            close_by(page, caption, "box")
+        elif action == "escape":
+            press(page, "Escape", "Escape", 27)
+            if MAIN not in active:
+                caption = ABOUT if ABOUT in active else RULES
+                page.wait("return document.querySelector(%r).hidden;" % form(page, caption), 3,
+                          "Escape to close %s at step %d" % (caption, step))
+        elif action in ("caption", "client"):
+            caption = rng.choice(shown)
+            x, y = PRESS_AT[caption][action == "client"]
+            left, top = rect(page, form(page, caption) + (" .tk-caption" if action == "caption"
+                                                           else " .tk-client"))[:2]
+            if not reachable(page, caption, left + x, top + y):
+                continue
+            page.click(left + x, top + y)
+        elif action == "tab":
+            press(page, "Tab", "Tab", 9, modifiers=rng.choice((0, 8)))
+        active = page.js("return document.querySelector('.tk-form.tk-active .tk-title')"
+                         ".textContent;")
+        caption = next(c for c in (MAIN, ABOUT, RULES) if c in active)
+        expect_keys(page, caption, "step %d: %s" % (step, action))
+        done[action] = done.get(action, 0) + 1
+    print("walk: " + ", ".join("%s %d" % a for a in sorted(done.items())) + " of 60 steps")
+
+
+def open_menus(page):
+    """The first item of each open drop-down."""
+    return page.js("return [...document.querySelectorAll('.tk-menu')].filter(m => !m.hidden)"
+                   ".map(m => m.firstElementChild.textContent);")
+
+
+def menus(page, server):
+    """As on a desktop: with a menu open, one click or tap on another entry opens that one, the
+    pointer moving onto another entry moves the menu there, and a click on the open menu's own
+    entry closes it."""
+    for pointer in ("mouse", "touch"):
+        if pointer == "touch":
+            browser.screen(page, 800, 700, 1, True)
+            page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        load(page, server)
+        main = form(page, MAIN)
+        entry = lambda caption: centre(rect(page, main + " .tk-baritem", caption))
+        if pointer == "mouse":
+            steps = [(page.click, "Игра", ["Новая игра"]), (page.click, "Игра", []),
+                     (page.click, "Игра", ["Новая игра"]), (page.click, "Настройки", ["Новичок"]),
+                     (page.click, "Справка", ["О Программе"]), (page.click, "Справка", []),
+                     (page.click, "Настройки", ["Новичок"]), (page.hover, "Игра", ["Новая игра"]),
+                     (page.hover, "Справка", ["О Программе"]), (page.click, "Справка", ["О Программе"]),
+                     (page.click, "Справка", [])]
+        else:
+            tap = lambda x, y: browser.tap(page, x, y)
+            steps = [(tap, "Игра", ["Новая игра"]), (tap, "Настройки", ["Новичок"]),
+                     (tap, "Справка", ["О Программе"]), (tap, "Справка", []),
+                     (tap, "Игра", ["Новая игра"]), (tap, "Игра", [])]
+        for n, (act, caption, want) in enumerate(steps):
+            act(*entry(caption))
+            got = open_menus(page)
+            assert got == want, (pointer, n, caption, got, want)
+        # The keys are the game's again once the menus are closed.
+        expect_keys(page, MAIN, "the menus closed by " + pointer)
     assert page.console_errors() == [], page.console_errors()
 
 
@@ -423,16 +620,46 @@ def ax_nodes(page):
         if up:
             props["in-live"] = [p["value"]["value"] for p in up["properties"] if p["name"] == "live"][0]
             props["in-role"] = up.get("role", {}).get("value")
+        above, up = [], by_id.get(n.get("parentId"))
+        while up:
+            above.append(up.get("role", {}).get("value"))
+            up = by_id.get(up.get("parentId"))
+        props["above"] = above
         out.append((n.get("role", {}).get("value"), n.get("name", {}).get("value", ""), props))
     return out
 
 
+# The word line as a screen reader says it: letters and blanks one by one.
+SPOKEN = re.compile(r"(?:[а-яё]|пусто)(?:, (?:[а-яё]|пусто))+")
+RESULT = "return [...document.querySelectorAll('.tk-label')].find(l => l.style.left === '61px');"
+
+
+def live_regions(page):
+    return [r for r, _, p in ax_nodes(page) if p.get("live") == "polite"]
+
+
 def access(page, server):
-    """After a loss, the result is a live region; the counter and the figure are named."""
+    """The result's live region is there from the start, empty, so that a loss is heard; the
+    word line is read as letters and blanks, never stars; after a loss the result is in its
+    live region; the counter and the figure are named; the Rules text is named; the About
+    window's lines are plain text."""
     load(page, server)
     main = form(page, MAIN)
+    # The word line's and the result's live regions, the result's shown and empty.
+    assert live_regions(page) == ["status", "status"], live_regions(page)
+    region = page.js("const l = (() => { %s })(); return [getComputedStyle(l).display, "
+                     "l.getAttribute('role'), l.getAttribute('aria-live'), l.textContent];" % RESULT)
+    assert region[0] != "none" and region[1:] == ["status", "polite", ""], region
     f2(page)
     expect_new_game(page)
+    assert live_regions(page) == ["status", "status"], live_regions(page)
+    shown = page.js("return document.querySelector(arguments[0] + ' .tk-static').textContent;", main)
+    spoken = [(name, p.get("in-role"), p.get("in-live")) for r, name, p in ax_nodes(page)
+              if SPOKEN.fullmatch(name)]
+    assert [(n.replace("пусто", "*").replace(", ", ""), role, live) for n, role, live in spoken] == \
+        [(shown, "status", "polite")], (shown, spoken)
+    starred = [(r, name) for r, name, _ in ax_nodes(page) if "*" in name]
+    assert not starred, starred
     shown = page.js("return document.querySelector(arguments[0] + ' .tk-static').textContent;", main)
     words = LEVEL1
     fits = [w for w in words if len(w) == len(shown) and all(s in ("*", c) for s, c in zip(shown, w))]
@@ -452,6 +679,58 @@ def access(page, server):
     assert figure == ["image"], figure
     word = [(p.get("in-role"), p.get("in-live")) for r, name, p in nodes if name in words]
     assert ("status", "polite") in word, [n for n in nodes if n[0] == "status"]
+    # The Rules text by its name; the About window's lines never change: no live regions.
+    open_rules(page)
+    page.wait("return !document.querySelector(%r).hidden;" % form(page, RULES), 3, "Rules open")
+    boxes = [(r, name) for r, name, _ in ax_nodes(page) if r == "textbox"]
+    assert boxes == [("textbox", "Правила")], boxes
+    close_by(page, RULES, "Escape")
+    open_about(page)
+    page.wait("return !document.querySelector(%r).hidden;" % form(page, ABOUT), 3, "About open")
+    lines = [(name, p.get("in-live"), p["above"]) for r, name, p in ax_nodes(page)
+             if r == "StaticText" and name in ("Букварея", "Программу написал", "Мастер Слов", "2026")]
+    assert len(lines) == 4, lines
+    assert all(live is None and "status" not in above for _, live, above in lines), lines
+
+
+
+
+def axe(page, server):
+    """axe-core finds no fault in any state of a game: loaded, mid-game, a menu open, About,
+    Rules, and the game over."""
+    assert os.path.exists(AXE), "axe-core is missing: run npm ci in tests/web"
+    load(page, server)
+    page.js(open(AXE).read())
+
+    def check(state):
+        found = page.js("return axe.run(document).then(r => r.violations.map(v => [v.id, v.impact,"
+                        " v.nodes.map(n => n.target.join(' '))]));")
+        assert found == [], (state, found)
+    check("loaded")
+    f2(page)
+    expect_new_game(page)
+    lost = misses(page)
+    click(page, form(page, MAIN) + " .tk-button", lost[0].upper())
+    expect_guessed(page, lost[0])
+    check("mid-game")
+    click(page, form(page, MAIN) + " .tk-baritem", "Игра")
+    assert open_menus(page) == ["Новая игра"]
+    check("a menu open")
+    press(page, "Escape", "Escape", 27)
+    press(page, "Escape", "Escape", 27)
+    open_about(page)
+    expect_keys(page, ABOUT, "it opened")
+    check("About")
+    close_by(page, ABOUT, "Escape")
+    open_rules(page)
+    expect_keys(page, RULES, "it opened")
+    check("Rules")
+    close_by(page, RULES, "Escape")
+    for letter in lost[1:]:
+        click(page, form(page, MAIN) + " .tk-button", letter.upper())
+        expect_guessed(page, letter)
+    assert enabled(page) == []
+    check("game over")
 
 
 def word_line(page, server):
@@ -501,12 +780,13 @@ def cut(page, server):
     del page, server
 
 
-ROOT = OUT = SITE = None
+ROOT = OUT = SITE = AXE = None
 
 
 def main():
-    global ROOT, OUT, SITE
+    global ROOT, OUT, SITE, AXE
     test, ROOT, build_dir, OUT = sys.argv[1:5]
+    AXE = os.path.join(ROOT, "tests", "web", "node_modules", "axe-core", "axe.min.js")
     if test == "cut":  # no browser needed
         SITE = browser.site(build_dir)
         cut(None, None)

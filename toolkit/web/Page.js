@@ -191,6 +191,26 @@ function tkDesktop() {
         const next = others.find(e => c.e.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING);
         (next || others[0] || c.form.root).focus({preventScroll: true});
     };
+    // A press on any part of a window (its frame and title bar too) gives it the keys, once the
+    // browser has moved the focus itself: to the control pressed, else to the window.
+    d.keysTo = (form) => setTimeout(() => {
+        const active = document.activeElement;
+        if (form.root.classList.contains("tk-active") && !form.root.hidden &&
+            (!form.root.contains(active) || active.matches(".tk-close")))
+            d.focusForm(form);
+    });
+    // Tab and Shift+Tab go round the window's controls that take the focus, never out of it.
+    d.cycle = (form, step) => {
+        const all = [...form.client.querySelectorAll("button, [tabindex='0']")]
+            .filter(e => e.tabIndex >= 0 && d.focusable(e));
+        if (!all.length) {
+            form.root.focus({preventScroll: true});
+            return;
+        }
+        const at = all.indexOf(document.activeElement);
+        const next = at < 0 ? (step > 0 ? 0 : all.length - 1) : (at + step + all.length) % all.length;
+        all[next].focus({preventScroll: true});
+    };
     // Focus that fell out of every window (its element disabled, hidden or not focusable) goes
     // back to the active window.
     d.refocus = () => setTimeout(() => {
@@ -234,10 +254,10 @@ function tkDesktop() {
         root.addEventListener("pointerdown", () => {
             if (!root.classList.contains("tk-active"))
                 d.raise(form);
-            d.refocus();
+            d.keysTo(form);
         }, true);
         root.addEventListener("focusin", (e) => {
-            if (e.target !== root && !e.target.closest(".tk-menu, .tk-menubar"))
+            if (e.target !== root && !e.target.closest(".tk-menu, .tk-menubar, .tk-close"))
                 form.lastFocus = e.target;
             if (!root.classList.contains("tk-active"))
                 d.raise(form);
@@ -251,6 +271,7 @@ function tkDesktop() {
             if (e.target !== close)
                 d.startDrag(e, (dx, dy) => d.keepInside(form, Math.round(left + dx), Math.round(top + dy)));
         });
+        close.addEventListener("mousedown", (e) => e.preventDefault()); // it never takes the focus
         close.addEventListener("click", () => _TkOnClose(id));
         root.addEventListener("keydown", (e) => d.key(form, e));
         root.addEventListener("keyup", (e) => {
@@ -270,21 +291,30 @@ function tkDesktop() {
         d.setClientSize(form, 200, 100);
     };
 
-    // A key the page does not keep for its menus goes to the program: by its name if the
-    // program knows it, else by its character, with the key's place (KeyN: 'n', Digit1: '1').
+    // A key the page does not keep for its menus goes to the program; a Tab it leaves goes
+    // round the window.
     d.key = (form, e) => {
         form.altAlone = e.key === "Alt";
-        if (d.menuKey(form, e) || e.target.classList.contains("tk-close"))
+        if (d.menuKey(form, e))
             return;
+        if (d.programKey(form, e))
+            e.preventDefault();
+        else if (e.key === "Tab" && !e.ctrlKey && !e.altKey && !e.metaKey) {
+            e.preventDefault();
+            d.cycle(form, e.shiftKey ? -1 : 1);
+        }
+    };
+    // To the program by its name if the program knows it, else by its character, with the
+    // key's place (KeyN: 'n', Digit1: '1'); whether the program used it.
+    d.programKey = (form, e) => {
         const key = d.keys.indexOf(e.key);
         const char = [...e.key].length === 1 ? e.key.codePointAt(0) : 0;
         if (key <= 0 && !char)
-            return;
+            return false;
         const place = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(e.code);
         const code = place ? (place[1] || place[2]).toLowerCase().codePointAt(0) : 0;
-        if (_TkOnKey(form.id, Math.max(key, 0), key > 0 ? 0 : char, code,
-                     (e.ctrlKey || e.altKey ? 1 : 0) | (e.repeat ? 2 : 0)))
-            e.preventDefault();
+        return _TkOnKey(form.id, Math.max(key, 0), key > 0 ? 0 : char, code,
+                        (e.ctrlKey || e.altKey ? 1 : 0) | (e.repeat ? 2 : 0));
     };
 
     // Shown where the program placed it (the desktop's top left if it placed it nowhere). The
@@ -292,6 +322,8 @@ function tkDesktop() {
     // is built and shown while the program loads), in the same frame. Then the faces no window
     // has asked for yet load, so that the windows opened later show in theirs at once.
     d.showForm = (form) => {
+        if (form.root.hidden)
+            form.lastFocus = null; // shown again: its focus as when first shown
         form.root.hidden = false;
         d.keepInside(form, form.left, form.top);
         d.raise(form);
@@ -376,15 +408,16 @@ function tkDesktop() {
         const control = {id, kind, e, form};
         if (kind === "label") {
             control.text = d.element("span", "tk-text", e);
-            // Read by screen readers, not announced (a counter): see controlVisible.
-            e.setAttribute("role", "status");
-            e.setAttribute("aria-live", "off");
+            control.caption = "";
         } else if (kind === "button") {
             e.type = "button";
             e.addEventListener("click", () => _TkOnClick(id));
         } else if (kind === "static") {
-            e.tabIndex = 0;
-            e.setAttribute("role", "status");
+            // Seen, not read: a screen reader reads its name instead, from an unseen live
+            // region at its place, announced as it changes.
+            e.ariaHidden = "true";
+            control.said = d.element("div", "tk-said", form.client);
+            control.said.setAttribute("role", "status");
         } else if (kind === "picture") {
             e.setAttribute("role", "img"); // over the canvas: read, never in the way
         } else if (kind === "memo") {
@@ -394,13 +427,41 @@ function tkDesktop() {
         }
         d.controls.set(id, control);
     };
-    // A label that hides (a message) is live from then on, so that it is heard when it shows.
+    // A label that hides (a message) is a live region from then on: it stays in the page
+    // (page.css), unseen and empty while hidden, so that its text is heard when it shows.
     d.controlVisible = (c, on) => {
-        if (c.kind === "label" && !on)
-            c.e.setAttribute("aria-live", "polite");
         if (!on)
             d.release(c);
         c.e.hidden = !on;
+        if (c.said)
+            c.said.hidden = !on;
+        if (c.kind !== "label")
+            return;
+        c.live = c.live || !on;
+        c.e.classList.toggle("tk-live", c.live);
+        c.text.textContent = on ? c.caption : "";
+        d.labelRole(c);
+    };
+    // A label is read as its text; it is a status where it is live (a message) or has a name
+    // of its own, read on demand (a counter); one that never changes is plain text.
+    d.labelRole = (c) => {
+        if (c.live || c.e.ariaLabel) {
+            c.e.setAttribute("role", "status");
+            c.e.setAttribute("aria-live", c.live ? "polite" : "off");
+        } else {
+            c.e.removeAttribute("role");
+            c.e.removeAttribute("aria-live");
+        }
+    };
+    // What a screen reader says for a control: a label's name given only where it is not its
+    // text; the word line's spoken in its place.
+    d.nameControl = (c, name) => {
+        if (c.said)
+            c.said.textContent = name;
+        else
+            c.e.ariaLabel = name || null;
+        if (c.kind === "label")
+            d.labelRole(c);
     };
 
     // ---- Menus: a bar of entries, each with a drop-down of items or acting itself ----
@@ -495,18 +556,35 @@ function tkDesktop() {
         item.list = d.element("div", "tk-menu", form.root);
         item.list.setAttribute("role", "menu");
         item.list.hidden = true;
+        // A click closes the entry's menu if it was open already when the pointer came onto
+        // the entry; else it opens it (a tap on another entry comes with the hover that opened
+        // it, and leaves it open). Decided at the press: a finger leaves before its click.
+        e.addEventListener("pointerdown", () => {
+            item.closes = d.openMenu === item && !item.hovered;
+        });
         e.addEventListener("click", () => {
+            const closes = item.closes ?? d.openMenu === item;
+            item.closes = undefined;
+            item.hovered = false;
             if (item.list.childElementCount === 0) {
                 d.leaveMenu(form);
                 _TkOnMenu(form.id, id);
-            } else if (d.openMenu === item)
+            } else if (closes)
                 d.leaveMenu(form);
             else
                 d.openBar(form, item);
         });
+        // With a menu open, the pointer on another entry opens that one instead, its entry
+        // taking the keys.
         e.addEventListener("pointerenter", () => {
-            if (d.openMenu && d.openMenu !== item && item.list.childElementCount)
+            if (d.openMenu && d.openMenu !== item && item.list.childElementCount) {
                 d.openItem(item);
+                item.hovered = true;
+                e.focus({preventScroll: true});
+            }
+        });
+        e.addEventListener("pointerleave", () => {
+            item.hovered = false;
         });
     };
 
@@ -680,15 +758,21 @@ const TkPage = {
         const c = TkDesktop.controls.get(id);
         if (c) {
             c.e.remove();
+            if (c.said)
+                c.said.remove();
             TkDesktop.controls.delete(id);
         }
     },
     TkControlBounds: function (id, left, top, width, height) {
-        const s = TkDesktop.controls.get(id).e.style;
+        const c = TkDesktop.controls.get(id), s = c.e.style;
         s.left = left + "px";
         s.top = top + "px";
         s.width = width + "px";
         s.height = height + "px";
+        if (c.said) {
+            c.said.style.left = s.left;
+            c.said.style.top = s.top;
+        }
     },
     TkControlText: function (id, utf8) { TkDesktop.controls.get(id).e.textContent = UTF8ToString(utf8); },
     TkControlVisible: function (id, on) { TkDesktop.controlVisible(TkDesktop.controls.get(id), on); },
@@ -718,13 +802,14 @@ const TkPage = {
     },
     TkControlFocus: function (id) { TkDesktop.controls.get(id).e.focus({preventScroll: true}); },
     TkControlFocused: function (id) { return document.activeElement === TkDesktop.controls.get(id).e; },
-    TkControlName: function (id, utf8) { TkDesktop.controls.get(id).e.ariaLabel = UTF8ToString(utf8); },
+    TkControlName: function (id, utf8) { TkDesktop.nameControl(TkDesktop.controls.get(id), UTF8ToString(utf8)); },
     // A click through the page, as the mouse gives it; a disabled button drops it.
     TkControlClick: function (id) { TkDesktop.controls.get(id).e.click(); },
     // A label's text with its baseline at (x, baseline) of the label, for a font of that ascent.
     TkLabelText: function (id, utf8, x, baseline, ascent) {
         const c = TkDesktop.controls.get(id);
-        c.text.textContent = UTF8ToString(utf8);
+        c.caption = UTF8ToString(utf8);
+        c.text.textContent = c.e.hidden ? "" : c.caption;
         c.text.style.left = x + "px";
         c.text.style.top = baseline - ascent + "px";
     },

@@ -23,6 +23,9 @@ void TLabelPeer::SetFont(const TFont& font) {
     TControlPeer::SetFont(font);
     Invalidate();
 }
+void TLabelPeer::SetAccessibleName(const std::string& name) {
+    TkControlName(FId, name == FLabel.Caption() ? "" : name.c_str());
+}
 void TLabelPeer::Invalidate() {
     const TLabel::TTextOrigin origin = FLabel.TextOrigin();
     const int ascent = Native::MeasureText(FLabel.Font(), FLabel.Caption()).Ascent;

@@ -158,6 +158,8 @@ class TLabelPeer : public TControlPeer {
     void SetBounds(const TRect& bounds) override;
     void SetFont(const TFont& font) override;
     void SetText(const std::string&) override { Invalidate(); }
+    // A name that is only the caption is not given: the label's text is read as it is.
+    void SetAccessibleName(const std::string& name) override;
     void Invalidate() override;
 
   private:
