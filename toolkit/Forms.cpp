@@ -37,7 +37,8 @@ TFormPeer& TForm::HandleNeeded() {
     if (FPeer)
         return *FPeer;
     std::unique_ptr<TFormPeer> peer = Native::MakeFormPeer(*this);
-    Rescale(peer->Dpi()); // the surface at the window's scale, before anything is sent
+    FScreenDpi = peer->Dpi();
+    Rescale(FScreenDpi); // the surface at the window's scale, before anything is sent
     FPeer = std::move(peer);
     FPeer->SetCaption(FCaption);
     FPeer->SetSizeable(FBorderStyle == TBorderStyle::Sizeable);
@@ -233,9 +234,21 @@ TRect ScreenWorkArea() {
     return Native::WorkArea();
 }
 
-// Centred by the outer frame in the work area. Where the platform learns the frame's size
-// only after the window is up, it is placed again once, when the frame becomes known.
+// At the screen's density, or the largest that fits the work area: the frame measured at the
+// screen's density first, as it is largest there.
+void TForm::FitScale() {
+    Rescale(FScreenDpi);
+    TRect extents;
+    FPeer->FrameExtents(extents);
+    Rescale(FittingDpi(FScreenDpi, FPeer->UnitDpi(), FClientWidth, FClientHeight, extents,
+                       Native::WorkArea()));
+}
+
+// Centred by the outer frame in the work area, at a scale that fits it. Where the platform
+// learns the frame's size only after the window is up, it is placed again once, when the
+// frame becomes known.
 void TForm::PlaceOnScreen() {
+    FitScale();
     TRect extents;
     const bool known = FPeer->FrameExtents(extents);
     const int width = FScale(FClientWidth) + extents.Left + extents.Right;
@@ -337,7 +350,11 @@ void Events::Resized(TForm& form, int clientWidth, int clientHeight) {
 }
 
 void Events::DpiChanged(TForm& form, int dpi) {
-    form.Rescale(dpi);
+    form.FScreenDpi = dpi;
+    if (form.FPeer && form.FPlacement != TForm::TPlacement::NotYet)
+        form.FitScale();
+    else
+        form.Rescale(dpi);
 }
 
 void Events::FacesChanged(TForm& form) {
