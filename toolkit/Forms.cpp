@@ -324,7 +324,7 @@ bool TForm::KeyPressed(const TKeyEvent& key, bool repeat) {
         if (control->Focused())
             if (control->KeyPressed(key))
                 return true;
-    if (key.Key == TKey::F10 && !key.Ctrl && FMenu) {
+    if (key.Key == TKey::F10 && !key.Ctrl && !key.Alt && FMenu) {
         FPeer->OpenMenu();
         return true;
     }
