@@ -234,14 +234,24 @@ TRect ScreenWorkArea() {
     return Native::WorkArea();
 }
 
-// At the screen's density, or the largest that fits the work area: the frame measured at the
-// screen's density first, as it is largest there.
+// At the screen's density, or the largest that fits the work area, by the frame as it is now:
+// at the screen's density when first placed, where it is largest. A shown window is not
+// scaled up to measure it: resized twice, a window manager may move it meanwhile.
+// The frame is measured again at the scale chosen: a menu bar made anew for it can come out
+// taller than the one measured (Qt's), and then a smaller scale is taken, never a larger one.
 void TForm::FitScale() {
-    Rescale(FScreenDpi);
-    TRect extents;
-    FPeer->FrameExtents(extents);
-    Rescale(FittingDpi(FScreenDpi, FPeer->UnitDpi(), FClientWidth, FClientHeight, extents,
-                       Native::WorkArea()));
+    const TRect work = Native::WorkArea();
+    int ceiling = FScreenDpi;
+    for (int tries = 0; tries < 4; ++tries) {
+        TRect extents;
+        FPeer->FrameExtents(extents);
+        const int dpi =
+            FittingDpi(ceiling, FPeer->UnitDpi(), FClientWidth, FClientHeight, extents, work);
+        if (dpi == FScale.Dpi)
+            return;
+        Rescale(dpi);
+        ceiling = dpi;
+    }
 }
 
 // Centred by the outer frame in the work area, at a scale that fits it. Where the platform
@@ -351,10 +361,9 @@ void Events::Resized(TForm& form, int clientWidth, int clientHeight) {
 
 void Events::DpiChanged(TForm& form, int dpi) {
     form.FScreenDpi = dpi;
+    form.Rescale(dpi);
     if (form.FPeer && form.FPlacement != TForm::TPlacement::NotYet)
         form.FitScale();
-    else
-        form.Rescale(dpi);
 }
 
 void Events::FacesChanged(TForm& form) {
