@@ -76,6 +76,9 @@ TEST(Keys, CtrlShortcutsMatchTheTypedLetterOrElseTheKeysPlace) {
         {"Ctrl with a letter of no shortcut", {TKey::None, U'ф', U'a', true}, ""},
         {"F1", {TKey::F1, 0, 0, false}, "help"},
         {"Ctrl+F1 is not F1", {TKey::F1, 0, 0, true}, ""},
+        {"Alt is not Ctrl", {TKey::None, U'n', U'n', false, true}, ""},
+        {"Alt with the key of Q, Russian layout", {TKey::None, U'й', U'q', false, true}, ""},
+        {"Alt+F1 is not F1", {TKey::F1, 0, 0, false, true}, ""},
     };
     for (const TShortCutCase& c : cases) {
         SCOPED_TRACE(c.What);

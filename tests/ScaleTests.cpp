@@ -32,6 +32,38 @@ TEST(Scale, RectanglesScaleByTheirEdges) {
     EXPECT_EQ(scale(Tk::TFont{"Arial", 13}).Height, 20);
 }
 
+// A form too large for its screen at the screen's density takes the largest that fits the
+// work area, frame and menu bar included, never less than one logical pixel to the screen's.
+TEST(Scale, AFormTooLargeForItsScreenTakesTheLargestScaleThatFits) {
+    struct TCase {
+        const char* What;
+        int Dpi, UnitDpi, Width, Height;
+        Tk::TRect Extents, Work;
+        int Fitting;
+    };
+    const Tk::TRect frame{3, 60, 3, 3}; // borders, title bar and menu bar
+    const TCase cases[] = {
+        {"fits at the screen's", 192, 96, 380, 443, frame, {0, 0, 1600, 1200}, 192},
+        {"fits to the last pixel", 192, 96, 380, 443, frame, {0, 0, 766, 949}, 192},
+        {"a pixel short", 192, 96, 380, 443, frame, {0, 0, 766, 948}, 191},
+        // 443 at 152 dpi is 701 pixels, at 153 706: 701 + 63 fits 768, 706 + 63 does not.
+        {"too tall", 192, 96, 380, 443, frame, {0, 0, 1366, 768}, 152},
+        {"too tall by its menu bar", 192, 96, 380, 443, {3, 90, 3, 3}, {0, 0, 1366, 768}, 146},
+        {"too wide", 192, 96, 380, 100, frame, {0, 0, 600, 1000}, 150},
+        {"an area off the corner", 192, 96, 380, 443, frame, {200, 150, 1566, 918}, 152},
+        {"not even at 1x: 1x", 192, 96, 380, 443, frame, {0, 0, 300, 200}, 96},
+        {"at 1x already", 96, 96, 380, 443, frame, {0, 0, 300, 200}, 96},
+        {"never above a screen below 96 dpi", 72, 96, 380, 443, frame, {0, 0, 300, 200}, 72},
+        // Qt at scale factor 2 counts 96 to the inch in its own pixels, twice the screen's.
+        {"scale 2, too tall", 96, 48, 380, 443, {0, 16, 0, 0}, {0, 0, 683, 384}, 79},
+        {"scale 2, not even at 1x", 96, 48, 380, 443, {0, 16, 0, 0}, {0, 0, 150, 100}, 48},
+        {"scale 2, fits", 96, 48, 380, 443, {0, 16, 0, 0}, {0, 0, 1280, 800}, 96},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Tk::FittingDpi(c.Dpi, c.UnitDpi, c.Width, c.Height, c.Extents, c.Work), c.Fitting)
+            << c.What;
+}
+
 // Icons grow by whole source pixels, none blended: every pixel is one of the picture's.
 TEST(Scale, PicturesKeepTheirPixels) {
     Tk::TBitmap icon(16, 16, Tk::clWhite);

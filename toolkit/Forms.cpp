@@ -55,7 +55,8 @@ TFormPeer& TForm::HandleNeeded() {
     if (FPeer)
         return *FPeer;
     std::unique_ptr<TFormPeer> peer = Native::MakeFormPeer(*this);
-    Rescale(peer->Dpi()); // the surface at the window's scale, before anything is sent
+    FScreenDpi = peer->Dpi();
+    Rescale(FScreenDpi); // the surface at the window's scale, before anything is sent
     FPeer = std::move(peer);
     FPeer->SetCaption(FCaption);
     FPeer->SetSizeable(FBorderStyle == TBorderStyle::Sizeable);
@@ -255,9 +256,31 @@ TRect ScreenWorkArea() {
     return Native::WorkArea();
 }
 
-// Centred by the outer frame in the work area. Where the platform learns the frame's size
-// only after the window is up, it is placed again once, when the frame becomes known.
+// At the screen's density, or the largest that fits the work area, by the frame as it is now:
+// at the screen's density when first placed, where it is largest. A shown window is not
+// scaled up to measure it: resized twice, a window manager may move it meanwhile.
+// The frame is measured again at the scale chosen: a menu bar made anew for it can come out
+// taller than the one measured (Qt's), and then a smaller scale is taken, never a larger one.
+void TForm::FitScale() {
+    const TRect work = Native::WorkArea();
+    int ceiling = FScreenDpi;
+    for (int tries = 0; tries < 4; ++tries) {
+        TRect extents;
+        FPeer->FrameExtents(extents);
+        const int dpi =
+            FittingDpi(ceiling, FPeer->UnitDpi(), FClientWidth, FClientHeight, extents, work);
+        if (dpi == FScale.Dpi)
+            return;
+        Rescale(dpi);
+        ceiling = dpi;
+    }
+}
+
+// Centred by the outer frame in the work area, at a scale that fits it. Where the platform
+// learns the frame's size only after the window is up, it is placed again once, when the
+// frame becomes known.
 void TForm::PlaceOnScreen() {
+    FitScale();
     TRect extents;
     const bool known = FPeer->FrameExtents(extents);
     const int width = FScale(FClientWidth) + extents.Left + extents.Right;
@@ -331,7 +354,7 @@ bool TForm::KeyPressed(const TKeyEvent& key, bool repeat) {
         if (control->Focused())
             if (control->KeyPressed(key))
                 return true;
-    if (key.Key == TKey::F10 && !key.Ctrl && FMenu) {
+    if (key.Key == TKey::F10 && !key.Ctrl && !key.Alt && FMenu) {
         FPeer->OpenMenu();
         return true;
     }
@@ -362,7 +385,10 @@ void Events::WorkAreaChanged(TForm& form) {
 }
 
 void Events::DpiChanged(TForm& form, int dpi) {
+    form.FScreenDpi = dpi;
     form.Rescale(dpi);
+    if (form.FPeer && form.FPlacement != TForm::TPlacement::NotYet)
+        form.FitScale();
 }
 
 void Events::FacesChanged(TForm& form) {

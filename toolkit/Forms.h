@@ -78,7 +78,9 @@ class TForm : public TObject {
 
     // Show centres the window's outer frame in the screen's work area the first time (a frame
     // larger than the area starts at its top left corner, the title bar on the screen), and
-    // brings it to the front. The native window is made then, not before.
+    // brings it to the front. The native window is made then, not before. A frame that would
+    // not fit the area at the screen's density takes the largest that fits, never below one
+    // logical pixel to one of the screen's.
     void Show();
     void Hide();
     bool Visible() const;
@@ -114,6 +116,7 @@ class TForm : public TObject {
     void Unregister(TButtonGrid& grid);
     void DestroyPeer();
     void PlaceOnScreen();
+    void FitScale();
     void FitOuterSize();
     void CloseRequested();
     bool KeyPressed(const TKeyEvent& key, bool repeat);
@@ -132,6 +135,7 @@ class TForm : public TObject {
     std::vector<TMenuItem*> FCommands; // the native menu's commands, by number
     std::vector<TBitmap> FMenuIcons;   // the menu's pictures at the form's scale
     TScale FScale;
+    int FScreenDpi = TScale::Logical;              // the density of the screen the window is on
     int FSurfaceWidth = 200, FSurfaceHeight = 100; // logical
     TSurface FSurface;
     TCanvas FCanvas{FSurface};

@@ -53,8 +53,16 @@ struct TKeyEvent {
     // The key's place, whatever the layout: the lowercase Latin letter or digit that a US
     // layout types with it; 0 where the backend does not know. Ctrl shortcuts match by it too.
     char32_t Code = 0;
-    bool Ctrl = false; // Ctrl or Alt held
+    bool Ctrl = false; // Ctrl held, without Alt: shortcuts
+    bool Alt = false;  // Alt held (or the logo key), without Ctrl: the menu bar's, never a shortcut
 };
+
+// Sets a key's Ctrl and Alt from the modifiers held. Ctrl with Alt is neither: Windows, and
+// browsers there, tell AltGr so, which types the letters a layout has on its third level.
+constexpr void SetModifiers(TKeyEvent& key, bool ctrl, bool alt) {
+    key.Ctrl = ctrl && !alt;
+    key.Alt = alt && !ctrl;
+}
 
 constexpr std::string_view KeyName(TKey key) {
     const auto index = std::size_t(key);

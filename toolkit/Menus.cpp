@@ -10,8 +10,9 @@ char32_t Lower(char32_t c) {
 
 } // namespace
 
+// No shortcut is chosen with Alt: Alt and a letter belong to the menu bar.
 bool TShortCut::Matches(const TKeyEvent& key, TMatch match) const {
-    if (key.Ctrl != Ctrl)
+    if (key.Ctrl != Ctrl || key.Alt)
         return false;
     if (Key != TKey::None)
         return match == TMatch::Char && key.Key == Key;

@@ -7,6 +7,8 @@
 
 #include "toolkit/Graphics.h"
 
+#include <algorithm>
+
 namespace Tk {
 
 struct TScale {
@@ -36,6 +38,26 @@ struct TScale {
         return twice >= 0 ? twice / (2 * b) : -((-twice + 2 * b - 1) / (2 * b));
     }
 };
+
+// The density a form takes on its screen: the screen's own (screenDpi) where its frame fits
+// the work area at it, else the largest at which it fits, never below one logical pixel to
+// one of the screen's (unitDpi: that density as the sizes sent count it, the screen's own
+// unless the platform scales windows itself), nor above the screen's. The frame's extents
+// (title bar, borders, menu bar) stay as they are: measured at the screen's density, they
+// are the most a smaller scale leaves them.
+inline int FittingDpi(int screenDpi, int unitDpi, int clientWidth, int clientHeight,
+                      const TRect& extents, const TRect& work) {
+    const int lowest = std::min(screenDpi, unitDpi);
+    const auto fits = [&](int dpi) {
+        const TScale scale{dpi};
+        return scale(clientWidth) + extents.Left + extents.Right <= work.Right - work.Left &&
+               scale(clientHeight) + extents.Top + extents.Bottom <= work.Bottom - work.Top;
+    };
+    for (int dpi = screenDpi; dpi > lowest; --dpi)
+        if (fits(dpi))
+            return dpi;
+    return lowest;
+}
 
 inline TBitmap TScale::operator()(const TBitmap& bitmap) const {
     if (Unit())

@@ -33,7 +33,7 @@ void TButton::Click() {
 }
 
 bool TButton::KeyPressed(const TKeyEvent& key) {
-    if (key.Ctrl || (key.Key != TKey::Enter && key.Key != TKey::Space))
+    if (key.Ctrl || key.Alt || (key.Key != TKey::Enter && key.Key != TKey::Space))
         return false;
     Click();
     return true;

@@ -226,8 +226,8 @@ void TForm1::Timer1Timer(TObject*) {
 }
 
 bool TForm1::FormKeyPress(TObject*, const Tk::TKeyEvent& key) {
-    if (key.Ctrl)
-        return false; // shortcuts, not guesses
+    if (key.Ctrl || key.Alt)
+        return false; // shortcuts and the menu bar's keys, not guesses
     if (const Core::TLetter letter = Ui::LetterOfKey(key.Char)) {
         ButtonOf(letter).Click(); // ignored unless the letter can be pressed now
         return true;

@@ -215,11 +215,18 @@ counter_check stopped "after a loss"
 echo "first game lost after $PRESSED letters"
 
 if [ -n "$E2E_KEYS" ]; then
-    # The keyboard's game: a new game by F2, won at level 1, then Ctrl+Q.
+    # The keyboard's game: a new game by F2, won at level 1, then Alt+N and Alt+Q, which do
+    # nothing, then Ctrl+Q.
     new_game
     counter_check running "in the game after a loss"
     win_level 1
     counter_check stopped "after a win"
+    # Alt is not Ctrl: Alt with the keys of N and Q neither starts a game nor ends the program.
+    type_alt_n_q
+    kill -0 "$APP_PID" 2>/dev/null || fail "Alt with the key of Q ended the program"
+    counter_check stopped "after Alt with the keys of N and Q"
+    shot "$OUT/after.png"
+    all_disabled
     type_ctrl_q
     ended_with_zero "$APP_PID" Ctrl+Q
     APP_PID=

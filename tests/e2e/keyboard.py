@@ -119,6 +119,30 @@ def lose(app, layout):
         fail("the word is not shown after a loss")
 
 
+def alt_changes_nothing(app, game):
+    """In the game in progress, a letter played: Alt with the keys of N and Q, on a US and on a
+    Russian layout, neither starts a game nor ends the program nor guesses a letter."""
+    type_letter("о", "us")
+    shown = word_line(app)
+    figure = need(app, pyatspi.ROLE_IMAGE, r"Ошибок: \d из 8", "figure")
+    for layout, keys in (("us", ("alt+n", "alt+q", "alt+a")),
+                         ("ru", ("alt+Cyrillic_te", "alt+Cyrillic_shorti", "alt+Cyrillic_a"))):
+        subprocess.run(["setxkbmap", layout], check=True)
+        time.sleep(0.3)
+        for name in keys:
+            key(name)
+            time.sleep(0.3)
+            if game.poll() is not None:
+                fail(f"{name} on the {layout} layout ended the program")
+            now = (word_line(app), need(app, pyatspi.ROLE_IMAGE, r"Ошибок: \d из 8", "figure"))
+            if now != (shown, figure):
+                fail(f"{name} on the {layout} layout changed the game: {now}, not {(shown, figure)}")
+        key("Escape")  # the menu bar, if an Alt opened it
+    subprocess.run(["setxkbmap", "us"], check=True)
+    time.sleep(0.3)
+    print("Alt with N, Q and A on both layouts: the game unchanged")
+
+
 def main():
     game = subprocess.Popen(PROGRAM, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     try:
@@ -144,6 +168,7 @@ def main():
             fail("no new word after Ctrl+N")
         time.sleep(2.2)
         need(app, pyatspi.ROLE_LABEL, r"Время: [1-9]\d* с", "counter running after Ctrl+N")
+        alt_changes_nothing(app, game)
         key("F1")
         need(app, pyatspi.ROLE_FRAME, "Правила игры", "Rules window")
         need(app, pyatspi.ROLE_TEXT, "Правила", "Rules text")

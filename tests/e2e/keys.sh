@@ -24,6 +24,20 @@ type_ctrl_q() {
     if [ "$E2E_KEYS" = ru ]; then xdotool key ctrl+Cyrillic_shorti; else xdotool key ctrl+q; fi
 }
 
+# type_alt_n_q: Alt with the keys of N and Q, whatever they type (т and й on the Russian layout).
+type_alt_n_q() {
+    if [ "$E2E_KEYS" = ru ]; then
+        xdotool key alt+Cyrillic_te
+        sleep 0.3
+        xdotool key alt+Cyrillic_shorti
+    else
+        xdotool key alt+n
+        sleep 0.3
+        xdotool key alt+q
+    fi
+    sleep 0.5
+}
+
 # type_letter LETTER: its key on the layout set with setxkbmap (E2E_KEYS).
 type_letter() {
     if [ "$E2E_KEYS" = ru ]; then

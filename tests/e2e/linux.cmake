@@ -35,7 +35,8 @@ add_test(NAME EndToEnd.CommandLine
 add_test(NAME EndToEnd.ShortcutsOnARussianLayout
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/shortcuts.sh ${E2E_SCREENS}-shortcuts ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.ShortcutsOnARussianLayout PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
-# Screens too small for the main window, and one at scale 2: its title bar on the screen.
+# Screens too small for the main window, and 1366x768 at scale 2 (by QT_SCALE_FACTOR and by
+# Xft.dpi): its title bar on the screen, at 1x never cut, at 2 scaled down to fit.
 add_test(NAME EndToEnd.SmallScreens
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/small-screens.sh ${E2E_SCREENS}-small ${TEST_PROGRAM})
 # Without a window manager the Rules window opens at its own size.

@@ -25,7 +25,8 @@ add_test(NAME EndToEnd.ShortcutsOnARussianLayout
   COMMAND env E2E_WM=0 E2E_LAYOUT=us,ru bash ${CMAKE_CURRENT_SOURCE_DIR}/shortcuts.sh ${E2E_SCREENS}-shortcuts
     ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.ShortcutsOnARussianLayout PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
-# Screens too small for the main window, and one at 192 dpi: its title bar on the screen.
+# Screens too small for the main window, and one at 192 dpi: its title bar on the screen, at
+# 1x never cut nor its menu bar wrapped, at 192 dpi scaled down to fit.
 add_test(NAME EndToEnd.SmallScreens
   COMMAND env E2E_WM=0 "E2E_CASES=800x600 300x200 1366x768:DPI=192"
     bash ${CMAKE_CURRENT_SOURCE_DIR}/small-screens.sh ${E2E_SCREENS}-small ${TEST_PROGRAM})

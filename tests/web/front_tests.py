@@ -191,6 +191,14 @@ def keys(page, server):
     assert focus_in(page, MAIN)
     type_letter(page, "и")
     expect_guessed(page, "и")
+    # Alt is not Ctrl: Alt with the keys of N and Q (т and й on a Russian layout) neither starts
+    # a game nor ends the page, and guesses no letter.
+    pressed = "return [...document.querySelectorAll('.tk-button')].filter(b => b.disabled).length;"
+    before = page.js(pressed)
+    for key, code, vk in (("т", "KeyN", 78), ("й", "KeyQ", 81), ("n", "KeyN", 78), ("q", "KeyQ", 81)):
+        press(page, key, code, vk, modifiers=1)
+    assert page.js(pressed) == before > 0, (page.js(pressed), before)
+    assert focus_in(page, MAIN)
     # Ctrl with the key of "Т" on a Russian layout is Ctrl+N: a new game.
     press(page, "т", "KeyN", 78, modifiers=2)
     expect_new_game(page)

@@ -109,6 +109,10 @@ class TFormPeer {
     // The dots per inch of the screen the window is on, as the sizes sent to it count them:
     // 96 where the platform scales windows itself.
     virtual int Dpi() const { return 96; }
+    // The density, counted as Dpi is, at which one logical pixel is one of the screen's own:
+    // 96 where the sizes sent are the screen's pixels, less where the platform scales them up
+    // (Qt at a scale factor above 1). A form too large for its screen is scaled down to it.
+    virtual int UnitDpi() const { return 96; }
     // The area below the menu bar.
     virtual void SetClientSize(int width, int height) = 0;
     // The outer frame on the screen; the client size plus the frame where not yet known.

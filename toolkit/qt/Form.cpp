@@ -120,6 +120,12 @@ int TFormWindow::BarHeight() const {
     return menuWidget() ? menuWidget()->sizeHint().height() : 0;
 }
 
+// Qt scales every size by the screen's pixel ratio: one logical pixel is one of the screen's
+// at 96 divided by it.
+int TFormWindow::UnitDpi() const {
+    return qRound(TScale::Logical / devicePixelRatioF());
+}
+
 // A fixed form's window is exactly its client area and menu bar; a sizeable one starts so.
 void TFormWindow::SetClientSize(int width, int height) {
     FClientSize = QSize(width, height);

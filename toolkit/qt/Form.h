@@ -33,6 +33,7 @@ class TFormWindow : public QMainWindow, public Native::TFormPeer {
     void SetOpacity(int alpha) override;
     void SetIcon(const TBitmap& icon) override;
     void SetMenu(const std::vector<Native::TMenuEntry>& entries) override;
+    int UnitDpi() const override;
     void SetClientSize(int width, int height) override;
     TRect Frame() const override;
     bool FrameExtents(TRect& extents) const override;

@@ -50,7 +50,9 @@ char32_t PlaceOf(quint32 keycode) {
 Native::TKeyPress PressOf(const QKeyEvent& event) {
     Native::TKeyPress press;
     press.Repeat = event.isAutoRepeat();
-    press.Key.Ctrl = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // AltGr is a modifier of its own here (a level shift), told as neither.
+    SetModifiers(press.Key, event.modifiers() & Qt::ControlModifier,
+                 event.modifiers() & (Qt::AltModifier | Qt::MetaModifier));
     press.Key.Key = KeyOf(event.key());
     press.Key.Code = PlaceOf(event.nativeScanCode());
     // With Ctrl the text is a control character: the key's letter as the layout names it

@@ -94,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE bool TkOnKey(int form, int key, int character, int code, in
     press.Key.Key = Tk::WebBackend::KeyOfNumber(key);
     press.Key.Char = char32_t(character);
     press.Key.Code = char32_t(code);
-    press.Key.Ctrl = flags & 1;
+    Tk::SetModifiers(press.Key, flags & 1, flags & 4);
     press.Repeat = flags & 2;
     return f->Key(press);
 }

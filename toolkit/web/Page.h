@@ -75,7 +75,7 @@ void TkTimerStop(int id);
 
 // The page's events, with the number of the object they concern. Key: the key's number (0 for
 // a character), its character, its place (a US layout's lowercase letter or digit, or 0), and
-// flags: bit 0 Ctrl or Alt, bit 1 repeat. Returns whether the program used it.
+// flags: bit 0 Ctrl, bit 1 repeat, bit 2 Alt. Returns whether the program used it.
 void TkOnClose(int form);
 void TkOnClick(int id);
 void TkOnTimer(int id);

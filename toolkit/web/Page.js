@@ -314,7 +314,7 @@ function tkDesktop() {
         const place = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(e.code);
         const code = place ? (place[1] || place[2]).toLowerCase().codePointAt(0) : 0;
         return _TkOnKey(form.id, Math.max(key, 0), key > 0 ? 0 : char, code,
-                        (e.ctrlKey || e.altKey ? 1 : 0) | (e.repeat ? 2 : 0));
+                        (e.ctrlKey ? 1 : 0) | (e.repeat ? 2 : 0) | (e.altKey ? 4 : 0));
     };
 
     // Shown where the program placed it (the desktop's top left if it placed it nowhere). The

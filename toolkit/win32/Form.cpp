@@ -2,6 +2,8 @@
 #include "toolkit/Forms.h"
 #include "toolkit/Surface.h"
 
+#include <algorithm>
+
 namespace Tk::Win32Backend {
 
 namespace {
@@ -166,6 +168,15 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_SIZE:
         Sized(w, LOWORD(l), HIWORD(l));
         break;
+    case WM_GETMINMAXINFO: {
+        // The system keeps a window within a little more than the screen, which cut the
+        // client area and wrapped the menu bar: a form larger than its screen keeps its size,
+        // its top left corner on the screen as the form places it.
+        auto& limits = *reinterpret_cast<MINMAXINFO*>(l);
+        limits.ptMaxTrackSize.x = std::max(limits.ptMaxTrackSize.x, FOuter.cx);
+        limits.ptMaxTrackSize.y = std::max(limits.ptMaxTrackSize.y, FOuter.cy);
+        return 0;
+    }
     case WM_DPICHANGED:
         // The form sizes itself and its controls at the new scale; the window goes where the
         // system suggests, at the size that gives.
@@ -264,11 +275,12 @@ void TFormWindow::SetIcon(const TBitmap& icon) {
 // A bar the window has already (the one it was made with) is not made again: under Wine a
 // new bar changes the frame, and the window is laid out anew before it can show.
 void TFormWindow::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
-    if (FMenu.Holds(entries, Dpi()))
+    const int dpi = FForm.Scale().Dpi; // the form's, below the screen's where it is scaled down
+    if (FMenu.Holds(entries, dpi))
         return;
     if (FMenu.Handle())
         ::SetMenu(FHwnd, nullptr);
-    ::SetMenu(FHwnd, FMenu.Make(entries, Dpi()));
+    ::SetMenu(FHwnd, FMenu.Make(entries, dpi));
     if (FClientWidth || FClientHeight)
         SetClientSize(FClientWidth, FClientHeight); // the bar takes its height from the frame
 }
@@ -289,12 +301,14 @@ void TFormWindow::SetClientSize(int width, int height) {
                   DWORD(GetWindowLongW(FHwnd, GWL_EXSTYLE)), FMenu.Handle() != nullptr);
     constexpr UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     FSizing = true;
+    FOuter = outer;
     SetWindowPos(FHwnd, nullptr, 0, 0, outer.cx, outer.cy, flags);
     // A menu bar that wraps onto more lines takes more height than the estimate.
     GetClientRect(FHwnd, &client);
-    if (client.bottom != height || client.right != width)
-        SetWindowPos(FHwnd, nullptr, 0, 0, outer.cx + width - client.right,
-                     outer.cy + height - client.bottom, flags);
+    if (client.bottom != height || client.right != width) {
+        FOuter = {outer.cx + width - client.right, outer.cy + height - client.bottom};
+        SetWindowPos(FHwnd, nullptr, 0, 0, FOuter.cx, FOuter.cy, flags);
+    }
     FSizing = false;
 }
 

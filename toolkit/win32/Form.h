@@ -47,6 +47,7 @@ class TFormWindow : public Native::TFormPeer {
     TMenuBar FMenu;
     HICON FIcon = nullptr;
     int FClientWidth = 0, FClientHeight = 0;
+    SIZE FOuter{}; // the outer size last asked for, which the system may not cut
     bool FSizeable = false;
     bool FOnTop = false;
     int FAlpha = 255;

@@ -48,10 +48,11 @@ UINT VirtualKey(TKey key) {
 }
 
 bool KeyPressOf(const MSG& message, Native::TKeyPress& press) {
-    const bool alt = message.lParam & (1 << 29);
+    const bool alt = (message.lParam & (1 << 29)) || Held(VK_MENU);
     press = {};
     press.Repeat = message.lParam & (1 << 30);
-    press.Key.Ctrl = alt || Held(VK_CONTROL) || Held(VK_MENU);
+    // AltGr holds both Ctrl and Alt: the character it types comes as WM_CHAR.
+    SetModifiers(press.Key, Held(VK_CONTROL), alt);
     switch (message.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
