@@ -1,7 +1,7 @@
 # Packages: `cmake --build build --target package` makes the Debian package on Linux and the
 # zip on Windows; the Windows build also makes its installer and winget manifest.
 set(CPACK_PACKAGE_NAME bukvareya)
-set(CPACK_PACKAGE_VENDOR "The Bukvareya developers")
+set(CPACK_PACKAGE_VENDOR "${BUKVAREYA_PUBLISHER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-guessing game with a Russian interface")
 set(CPACK_PACKAGE_CONTACT "${BUKVAREYA_MAINTAINER}")
 
@@ -17,11 +17,11 @@ if(WIN32)
     set(SETUP ${CMAKE_BINARY_DIR}/bukvareya-${PROJECT_VERSION}-win32-setup.exe)
     add_custom_command(OUTPUT ${SETUP} ${CMAKE_BINARY_DIR}/winget/Bukvareya.Bukvareya.yaml
       COMMAND bash ${SETUP_DIR}/make-setup.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
-        ${CMAKE_BINARY_DIR}
+        ${BUKVAREYA_PUBLISHER} ${CMAKE_BINARY_DIR}
       DEPENDS bukvareya icons ${SETUP_DIR}/setup.nsi ${SETUP_DIR}/make-setup.sh
         ${SETUP_DIR}/sign.sh ${SETUP_DIR}/winget.sh ${PROJECT_SOURCE_DIR}/LICENSE
         ${CMAKE_BINARY_DIR}/dist/README.txt
-      COMMENT "Making the installer")
+      COMMENT "Making the installer" VERBATIM)
     add_custom_target(setup ALL DEPENDS ${SETUP})
   else()
     message(WARNING "makensis (Debian package nsis) not found: no installer")

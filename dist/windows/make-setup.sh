@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# make-setup.sh BUILD_DIR VERSION OUT_DIR [STAGE]: the installer OUT_DIR/bukvareya-VERSION-win32-
-# setup.exe of the files the Windows build installs (or of those in STAGE), signed where
-# sign.sh signs, and the winget manifest for it in OUT_DIR/winget/.
+# make-setup.sh BUILD_DIR VERSION PUBLISHER OUT_DIR [STAGE]: the installer OUT_DIR/bukvareya-
+# VERSION-win32-setup.exe of the files the Windows build installs (or of those in STAGE),
+# signed where sign.sh signs, and the winget manifest for it in OUT_DIR/winget/.
 # BUKVAREYA_DOWNLOAD_URL: the address of the folder the installer is published in.
 set -euo pipefail
-BUILD="$1" VERSION="$2" OUT="$3" STAGE="${4:-}"
+BUILD="$1" VERSION="$2" PUBLISHER="$3" OUT="$4" STAGE="${5:-}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-PUBLISHER="The Bukvareya developers"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 

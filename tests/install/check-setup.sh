@@ -5,9 +5,9 @@
 # Apps and Features entry with every field, the game started from the Start menu shortcut;
 # installed again (one entry, one shortcut, a desktop shortcut kept); the quiet uninstall
 # leaving the prefix as it was. An unsigned build has no signature.
-#   check-setup.sh BUILD_DIR VERSION SETUP MAKE_SETUP OUT_DIR
+#   check-setup.sh BUILD_DIR VERSION PUBLISHER SETUP MAKE_SETUP OUT_DIR
 set -euo pipefail
-BUILD="$1" VERSION="$2" SETUP="$3" MAKE_SETUP="$4" OUT="$5"
+BUILD="$1" VERSION="$2" PUBLISHER="$3" SETUP="$4" MAKE_SETUP="$5" OUT="$6"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 source "$HERE/../e2e/lib.sh"
 source "$HERE/../../scripts/wine.sh"
@@ -30,7 +30,7 @@ signed() { osslsigncode verify -CAfile "$T/cert.pem" -in "$1" >"$T/verify.log" 2
 # An older version, with a file this one no longer has.
 cmake --install "$BUILD" --prefix "$T/stage" >/dev/null
 echo old >"$T/stage/old-notes.txt"
-bash "$MAKE_SETUP" "$BUILD" 0.9.0 "$T/old" "$T/stage"
+bash "$MAKE_SETUP" "$BUILD" 0.9.0 "$PUBLISHER" "$T/old" "$T/stage"
 OLD="$T/old/bukvareya-0.9.0-win32-setup.exe"
 signed "$OLD"
 # The zip's program, signed as CPack stages it.
@@ -40,9 +40,12 @@ signed "$T"/zip/x/*/bukvareya.exe
 unset BUKVAREYA_SIGN_CERT BUKVAREYA_SIGN_KEY BUKVAREYA_SIGN_PASS
 
 E2E_WM=0 start_x "$T"
+# Nothing written outside the test's folder: a home of its own, which the prefix's user folders
+# would link to, and no menu entries made for the desktop the tests run on.
+mkdir "$T/home"
+export HOME="$T/home" XDG_DATA_HOME="$T/home/data" XDG_CONFIG_HOME="$T/home/config"
 wine_prefix "$T/prefix"
-# No menu entries for the desktop outside the prefix.
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES,winemenubuilder.exe="
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 wineserver -p </dev/null >/dev/null 2>&1
 run() { wine "$@" </dev/null >>"$T/wine.log" 2>&1; }
 USER_DIR="$WINEPREFIX/drive_c/users/$(id -un)"
@@ -111,7 +114,7 @@ installed() {
         fail "$1: entries $(grep '^\[' <<<"$entries")"
     expected=$(printf '%s\n' "DisplayIcon=$WIN_DIR\\bukvareya.exe,0" "DisplayName=Букварея" \
         "DisplayVersion=$VERSION" "EstimatedSize=SIZE" "InstallLocation=$WIN_DIR" \
-        "NoModify=dword:00000001" "NoRepair=dword:00000001" "Publisher=The Bukvareya developers" \
+        "NoModify=dword:00000001" "NoRepair=dword:00000001" "Publisher=$PUBLISHER" \
         "QuietUninstallString=\"$WIN_DIR\\uninstall.exe\" /S" \
         "UninstallString=\"$WIN_DIR\\uninstall.exe\"")
     diff <(echo "$expected") <(grep -v '^\[' <<<"$entries" | sort |
