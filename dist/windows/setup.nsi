@@ -16,7 +16,8 @@ SetCompressor /SOLID lzma
 
 Name "«${PROGRAM}»"
 OutFile "${OUTFILE}"
-InstallDir "$LOCALAPPDATA\Programs\Bukvareya"
+!define DEFAULT_DIR "$LOCALAPPDATA\Programs\Bukvareya"
+InstallDir "${DEFAULT_DIR}"
 BrandingText "${PROGRAM} ${VERSION}"
 
 !ifdef SIGN
@@ -79,12 +80,13 @@ Section /o "Ярлык на рабочем столе" SectionDesktop
   CreateShortcut "$DESKTOP\${LINK}" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
 SectionEnd
 
-; Installing again, or a newer version over an older one: the same folder, unless the player
-; chooses another; the desktop shortcut kept where there is one.
+; Installing again, or a newer version over an older one: the same folder, unless another is
+; given (/D=) or chosen; the desktop shortcut kept where there is one.
 Function .onInit
   ReadRegStr $0 HKCU "${ENTRY}" "InstallLocation"
   ${If} $0 != ""
   ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
+  ${AndIf} $INSTDIR == "${DEFAULT_DIR}"
     StrCpy $INSTDIR $0
   ${EndIf}
   ${If} ${FileExists} "$DESKTOP\${LINK}"

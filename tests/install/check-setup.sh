@@ -3,8 +3,8 @@
 # Russian; an older version, signed with a throwaway certificate, installed silently and the
 # build's installer over it (the older version's files gone); everything in its place, the
 # Apps and Features entry with every field, the game started from the Start menu shortcut;
-# installed again (one entry, one shortcut, a desktop shortcut kept); the quiet uninstall
-# leaving the prefix as it was. An unsigned build has no signature.
+# installed again (one entry, one shortcut, a desktop shortcut kept) and into another folder;
+# the quiet uninstall leaving the prefix as it was. An unsigned build has no signature.
 #   check-setup.sh BUILD_DIR VERSION PUBLISHER SETUP MAKE_SETUP OUT_DIR
 set -euo pipefail
 BUILD="$1" VERSION="$2" PUBLISHER="$3" SETUP="$4" MAKE_SETUP="$5" OUT="$6"
@@ -146,6 +146,12 @@ cp "$MENU/Букварея.lnk" "$DESKTOP/"
 run "$SETUP" /S
 installed "installed again"
 [ -f "$DESKTOP/Букварея.lnk" ] || fail "installing again took the desktop shortcut away"
+
+# Into another folder, given on the command line: moved there, the old one gone.
+OLD_DIR=$DIR DIR="$WINEPREFIX/drive_c/Bukvareya" WIN_DIR='C:\Bukvareya'
+run "$SETUP" /S "/D=$WIN_DIR"
+installed "moved"
+[ ! -e "$OLD_DIR" ] || fail "moved: the old folder is left"
 
 # The quiet uninstall as the entry gives it; the uninstaller goes on from a copy of itself.
 quiet=$(field QuietUninstallString)
