@@ -123,8 +123,8 @@ installed() {
     size=$(find "$DIR" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }')
     kb=$((16#$(sed -n 's/^EstimatedSize=dword://p' <<<"$entries")))
     [ "$kb" -ge $((size - 2)) ] && [ "$kb" -le $((size + 2)) ] || fail "$1: EstimatedSize $kb KB, the files $size KB"
-    [ "$(ls "$MENU" | grep -c '\.lnk$')" = 1 ] && [ -f "$MENU/Букварея.lnk" ] ||
-        fail "$1: Start menu: $(ls "$MENU")"
+    [ "$(cd "$MENU" && find . -name '*.lnk')" = "./Букварея.lnk" ] ||
+        fail "$1: Start menu: $(cd "$MENU" && find . -name '*.lnk')"
     grep -aq "Bukvareya\\\\bukvareya.exe" "$MENU/Букварея.lnk" || fail "$1: the shortcut names another program"
 }
 
