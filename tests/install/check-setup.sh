@@ -16,7 +16,9 @@ export LC_ALL=C.UTF-8
 mkdir -p "$OUT"
 FAIL_SHOT="$OUT/failure.png"
 T=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; stop_x; rm -rf "$T"' EXIT
+# Only the server of the test's own prefix is ended: the one inherited serves the other tests.
+trap '[ -z "${OWN_PREFIX:-}" ] || WINEPREFIX="$OWN_PREFIX" wineserver -k 2>/dev/null || true
+    stop_x; rm -rf "$T"' EXIT
 
 # Signatures: none on the build's files; the older version signed with a password-protected key.
 for file in "$SETUP" "$BUILD/app/bukvareya.exe"; do
@@ -44,7 +46,8 @@ E2E_WM=0 start_x "$T"
 # would link to, and no menu entries made for the desktop the tests run on.
 mkdir "$T/home"
 export HOME="$T/home" XDG_DATA_HOME="$T/home/data" XDG_CONFIG_HOME="$T/home/config"
-wine_prefix "$T/prefix"
+OWN_PREFIX="$T/prefix"
+wine_prefix "$OWN_PREFIX"
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 wineserver -p </dev/null >/dev/null 2>&1
 run() { wine "$@" </dev/null >>"$T/wine.log" 2>&1; }
