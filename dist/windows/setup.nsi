@@ -2,7 +2,8 @@
 ; with a Start menu shortcut, an optional desktop shortcut, an entry in Apps and Features and
 ; an uninstaller that removes what it installed and nothing else.
 ; Built by make-setup.sh, which defines VERSION, PUBLISHER, ICON, LICENSE, OUTFILE, LISTS (the
-; folder of the generated file lists) and, for a signed build, SIGN.
+; folder of the generated file lists) and SIGN (the command that signs the uninstaller and the
+; installer, where a certificate is given).
 Unicode true
 ManifestDPIAware true
 RequestExecutionLevel user
