@@ -1,13 +1,31 @@
 # Packages: `cmake --build build --target package` makes the Debian package on Linux and the
-# zip on Windows.
+# zip on Windows; the Windows build also makes its installer and winget manifest.
 set(CPACK_PACKAGE_NAME bukvareya)
-set(CPACK_PACKAGE_VENDOR "The Bukvareya developers")
+set(CPACK_PACKAGE_VENDOR "${BUKVAREYA_PUBLISHER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-guessing game with a Russian interface")
 set(CPACK_PACKAGE_CONTACT "${BUKVAREYA_MAINTAINER}")
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME bukvareya-${PROJECT_VERSION}-win32)
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/sign-staged.cmake)
+  # The installer, of the files installed, and the winget manifest that names it and its hash.
+  # Signed, and its address taken, as the environment says when it is made (make-setup.sh).
+  find_program(MAKENSIS makensis)
+  if(MAKENSIS)
+    set(SETUP_DIR ${CMAKE_CURRENT_LIST_DIR}/windows)
+    set(SETUP ${CMAKE_BINARY_DIR}/bukvareya-${PROJECT_VERSION}-win32-setup.exe)
+    add_custom_command(OUTPUT ${SETUP} ${CMAKE_BINARY_DIR}/winget/Bukvareya.Bukvareya.yaml
+      COMMAND bash ${SETUP_DIR}/make-setup.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
+        ${BUKVAREYA_PUBLISHER} ${CMAKE_BINARY_DIR}
+      DEPENDS bukvareya icons ${SETUP_DIR}/setup.nsi ${SETUP_DIR}/make-setup.sh
+        ${SETUP_DIR}/sign.sh ${SETUP_DIR}/winget.sh ${PROJECT_SOURCE_DIR}/LICENSE
+        ${CMAKE_BINARY_DIR}/dist/README.txt
+      COMMENT "Making the installer" VERBATIM)
+    add_custom_target(setup ALL DEPENDS ${SETUP})
+  else()
+    message(WARNING "makensis (Debian package nsis) not found: no installer")
+  endif()
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_STRIP_FILES ON) # the Windows program is linked stripped

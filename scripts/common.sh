@@ -11,8 +11,10 @@ LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev g
     x11-xkb-utils strace dbus dbus-x11 at-spi2-core python3-pyatspi
     dpkg-dev lintian desktop-file-utils appstream man-db libx11-dev libxdamage-dev libxtst-dev)
 
-# Packages for the Windows build (cross compiler) and its tests under Wine.
-WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip)
+# Packages for the Windows build (cross compiler), its installer (NSIS) and signing, and its
+# tests under Wine.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip
+    nsis osslsigncode openssl python3-yaml)
 
 # Packages for the browser build (Emscripten, Node.js for its tests), the fonts the page
 # ships, and headless Chromium driven by Selenium, which takes the page's picture of the main

@@ -39,3 +39,13 @@ add_test(NAME EndToEnd.ScreenDensities
   COMMAND env E2E_DPI_CHANGED=$<TARGET_FILE:dpi-changed>
     bash ${CMAKE_CURRENT_SOURCE_DIR}/dpi.sh ${E2E_SCREENS}-dpi ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.ScreenDensities PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)
+# A DLL planted beside the program under a system library's name is not loaded.
+add_library(planted-dll SHARED planted-dll.cpp)
+set_target_properties(planted-dll PROPERTIES PREFIX "" OUTPUT_NAME planted)
+target_link_options(planted-dll PRIVATE -static)
+add_executable(load-library load-library.cpp)
+target_link_options(load-library PRIVATE -municode)
+add_test(NAME EndToEnd.PlantedDllNotLoaded
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/dll-planting.sh ${E2E_SCREENS}-planted-dll
+    $<TARGET_FILE:planted-dll> $<TARGET_FILE:load-library> ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.PlantedDllNotLoaded PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE)

@@ -33,11 +33,27 @@ __attribute__((no_stack_protector)) void NTAPI DrawStackGuard(PVOID, DWORD reaso
         RtlGenRandom(&__stack_chk_guard, sizeof __stack_chk_guard);
 }
 
+// Libraries loaded by name come from the system folder only, never from the program's own
+// folder (a DLL planted beside the .exe, say in Downloads, would run there) or the current
+// one. Set as the program attaches, before anything of its own or the runtime's can load one.
+// Looked up, as Windows 7 has it only with its update KB2533623.
+void NTAPI SearchSystemFolderOnly(PVOID, DWORD reason, PVOID) {
+    if (reason != DLL_PROCESS_ATTACH)
+        return;
+    using TSetDirectories = BOOL(WINAPI*)(DWORD);
+    const auto set = reinterpret_cast<TSetDirectories>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
+    if (!set || !set(LOAD_LIBRARY_SEARCH_SYSTEM32))
+        SetDllDirectoryW(L""); // the current folder out of the search at least
+}
+
 } // namespace
 
 // After the runtime's TLS directory starts its list (.CRT$XLA), before its own callbacks.
 extern "C" __attribute__((section(".CRT$XLB"), used))
 const PIMAGE_TLS_CALLBACK DrawStackGuardOnAttach = DrawStackGuard;
+extern "C" __attribute__((section(".CRT$XLB"), used))
+const PIMAGE_TLS_CALLBACK SearchSystemFolderOnAttach = SearchSystemFolderOnly;
 
 namespace Tk::Win32Backend {
 

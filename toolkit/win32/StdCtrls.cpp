@@ -21,10 +21,25 @@ std::string PlainLines(const std::string& text) {
     return out;
 }
 
+// A library of the system's, from the system folder alone: never one of that name beside
+// the program. By its full path where Windows 7 lacks the flag (without KB2533623).
+HMODULE LoadSystemLibrary(const wchar_t* name) {
+    if (HMODULE library = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
+        return library;
+    if (GetLastError() != ERROR_INVALID_PARAMETER)
+        return nullptr;
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return nullptr;
+    const std::wstring path = std::wstring(folder, length) + L"\\" + name;
+    return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
 // The rich-text box's window class, loaded when the first box is made (the Rules window
 // is made only when first shown); the plain edit box where the library is missing.
 const wchar_t* RichEditClass() {
-    static const bool loaded = LoadLibraryW(L"Msftedit.dll") != nullptr;
+    static const bool loaded = LoadSystemLibrary(L"Msftedit.dll") != nullptr;
     return loaded ? MSFTEDIT_CLASS : L"EDIT";
 }
 
