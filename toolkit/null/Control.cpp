@@ -1,0 +1,81 @@
+// What every control in memory does alike: state kept, the focus while it can take it, and
+// keys through the form first, as a window system's event path hands them on.
+#include "Null.h"
+
+namespace Tk::NullBackend {
+
+namespace {
+
+// The code points of UTF-8 text; a broken sequence is dropped.
+std::u32string CodePoints(const std::string& utf8) {
+    std::u32string text;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        bool whole = i + std::size_t(length) <= utf8.size() && lead >> 3 != 31;
+        for (int k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + std::size_t(k)]);
+            whole = next >> 6 == 2;
+            c = c << 6 | (next & 0x3F);
+        }
+        if (whole)
+            text.push_back(c);
+        i += whole ? std::size_t(length) : 1;
+    }
+    return text;
+}
+
+} // namespace
+
+TControlPeer::TControlPeer(Native::TFormPeer& form) : FForm(static_cast<TFormPeer&>(form)) {
+    FForm.Add(*this);
+}
+
+TControlPeer::~TControlPeer() {
+    FForm.Remove(*this);
+}
+
+// A control that had the focus and can no longer take it hands it on.
+void TControlPeer::SetVisible(bool visible) {
+    FVisible = visible;
+    if (!visible && Focused())
+        FForm.PassFocusOn();
+}
+
+void TControlPeer::SetEnabled(bool enabled) {
+    FEnabled = enabled;
+    if (!enabled && Focused())
+        FForm.PassFocusOn();
+}
+
+// Refused by a control that cannot take it, as the platforms refuse it.
+void TControlPeer::SetFocus() {
+    if (CanFocus())
+        FForm.Focus(this);
+}
+
+bool TControlPeer::Focused() const {
+    return FForm.Focused() == this;
+}
+
+// The key goes out as the bytes the platform knows it by and comes back through its key map,
+// so that the map is proved whole; the form sees it first, the control what the form leaves.
+void TControlPeer::PressKey(TKey key, bool repeat) {
+    Native::TKeyPress press;
+    press.Key.Key = KeyOfSequence(KeySequence(key));
+    press.Repeat = repeat;
+    if (!Native::Events::KeyPressed(FForm.Form(), press))
+        Pressed(press.Key.Key);
+}
+
+void TControlPeer::TypeText(const std::string& utf8) {
+    for (const char32_t c : CodePoints(utf8)) {
+        Native::TKeyPress press;
+        press.Key.Char = c;
+        if (!Native::Events::KeyPressed(FForm.Form(), press))
+            Typed(c);
+    }
+}
+
+} // namespace Tk::NullBackend
