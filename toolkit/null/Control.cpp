@@ -1,5 +1,5 @@
 // What every control in memory does alike: state kept, the focus while it can take it, and
-// keys through the form first, as a window system's event path hands them on.
+// keys handed to the form, as a window system's event path hands them on.
 #include "Null.h"
 
 namespace Tk::NullBackend {
@@ -60,21 +60,20 @@ bool TControlPeer::Focused() const {
 }
 
 // The key goes out as the bytes the platform knows it by and comes back through its key map,
-// so that the map is proved whole; the form sees it first, the control what the form leaves.
+// so that the map is proved whole; then the form has it.
 void TControlPeer::PressKey(TKey key, bool repeat) {
     Native::TKeyPress press;
     press.Key.Key = KeyOfSequence(KeySequence(key));
     press.Repeat = repeat;
-    if (!Native::Events::KeyPressed(FForm.Form(), press))
-        Pressed(press.Key.Key);
+    Native::Events::KeyPressed(FForm.Form(), press);
 }
 
+// Each character typed is a key press of its own.
 void TControlPeer::TypeText(const std::string& utf8) {
     for (const char32_t c : CodePoints(utf8)) {
         Native::TKeyPress press;
         press.Key.Char = c;
-        if (!Native::Events::KeyPressed(FForm.Form(), press))
-            Typed(c);
+        Native::Events::KeyPressed(FForm.Form(), press);
     }
 }
 

@@ -19,7 +19,13 @@
 //   driver makes for a choice.
 // - InvalidateSurface, Repaint, Invalidate: a window shows nothing; a snapshot is drawn from
 //   the surface and the labels when it is asked for. The other controls draw nothing in it.
+// - Refresh: the box's tab stop is read from it whenever the focus is asked for.
+// - Dpi and UnitDpi keep the base's 96: there is no screen with a density of its own.
+// - The text box takes no typed text and selects nothing (SelectAll gives 0): the program's
+//   one box is read-only. A platform whose box edits tells its text by Events::TextEdited.
 // - Button grids (MakeButtonGridPeer gives none): no fingers of its own; a finger is a click.
+// - No Menus or Accessibility file: the menu stays the list it came as, and no screen reader
+//   reads anything here.
 #pragma once
 
 #include "native/Native.h"
@@ -90,7 +96,8 @@ class TFormPeer : public Native::TFormPeer {
 };
 
 // What every control does alike (Control.cpp): it keeps what it was sent, takes the focus
-// while it can, and hands keys to its form first, as a window system's event path does.
+// while it can, and hands keys to its form, as a window system's event path does; what the
+// form leaves, no control here uses.
 class TControlPeer : public Native::TControlPeer {
   public:
     explicit TControlPeer(Native::TFormPeer& form);
@@ -118,10 +125,6 @@ class TControlPeer : public Native::TControlPeer {
   protected:
     // Whether the kind of control takes the keyboard's focus at all.
     virtual bool TakesFocus() const { return false; }
-    // A character the form left to the focused control.
-    virtual void Typed(char32_t) {}
-    // A named key the form left to the focused control.
-    virtual void Pressed(TKey) {}
 
     TFormPeer& FForm;
     TRect FBounds;
@@ -157,24 +160,17 @@ class TStaticTextPeer : public TControlPeer {
     using TControlPeer::TControlPeer;
 };
 
-// Takes the focus where it is a tab stop; takes typed text and Backspace where it is not
-// read-only, and tells the text it then holds.
+// Takes the focus where it is a tab stop.
 class TRichEditPeer : public TControlPeer {
   public:
-    TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form) : TControlPeer(form), FEdit(edit) {}
-    // Read-only and tab stop are read from the box when needed; one that no longer takes the
-    // focus hands it on.
-    void Refresh() override;
-    int SelectAll() override;
+    TRichEditPeer(const TRichEdit& edit, Native::TFormPeer& form)
+        : TControlPeer(form), FEdit(edit) {}
 
   protected:
     bool TakesFocus() const override { return FEdit.TabStop(); }
-    void Typed(char32_t c) override;
-    void Pressed(TKey key) override;
 
   private:
-    bool Editable() const { return !FEdit.ReadOnly() && CanFocus() && Focused(); }
-    TRichEdit& FEdit;
+    const TRichEdit& FEdit;
 };
 
 class TPaintBoxPeer : public TControlPeer {
