@@ -6,17 +6,26 @@ namespace Tk::NullBackend {
 
 namespace {
 
+// The length of the UTF-8 sequence a byte leads; 0 for a byte that leads none.
+int SequenceLength(unsigned char lead) {
+    return lead < 0x80             ? 1
+           : (lead & 0xE0) == 0xC0 ? 2
+           : (lead & 0xF0) == 0xE0 ? 3
+           : (lead & 0xF8) == 0xF0 ? 4
+                                   : 0;
+}
+
 // The code points of UTF-8 text; a broken sequence is dropped.
 std::u32string CodePoints(const std::string& utf8) {
     std::u32string text;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        bool whole = i + std::size_t(length) <= utf8.size() && lead >> 3 != 31;
+        const int length = SequenceLength(lead);
+        bool whole = length > 0 && i + std::size_t(length) <= utf8.size();
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
         for (int k = 1; whole && k < length; ++k) {
             const auto next = static_cast<unsigned char>(utf8[i + std::size_t(k)]);
-            whole = next >> 6 == 2;
+            whole = (next & 0xC0) == 0x80;
             c = c << 6 | (next & 0x3F);
         }
         if (whole)
