@@ -51,6 +51,14 @@ build_linux() {
     cmake --build "$dir"
 }
 
+# build_null DIR: the toolkit's null backend (windows in memory, no display) and the window
+# tests that need none, with the host's compiler alone.
+build_null() {
+    local dir="$1"
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DBUKVAREYA_BACKEND=null >/dev/null
+    cmake --build "$dir"
+}
+
 # build_windows DIR: the static 32-bit Windows program and its tests.
 build_windows() {
     local dir="$1"

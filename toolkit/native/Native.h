@@ -1,8 +1,10 @@
 // Between the platform-free half and a backend. Private to toolkit/. Each backend folder
-// (qt/, win32/, web/) defines the functions and peer classes declared here, the Make*
+// (qt/, win32/, web/, null/) defines the functions and peer classes declared here, the Make*
 // factories in its Factory.cpp; the platform-free half (toolkit/*.cpp) defines Events, the
 // calls a backend makes back, and holds every rule about what to call when. The structs
-// (TTextMetrics, TMenuEntry, TKeyPress) are the values passed between the two.
+// (TTextMetrics, TMenuEntry, TKeyPress) are the values passed between the two. The calls
+// marked "Test hook" are reached only by the tests, through the public classes; a backend
+// implements them all the same, so that the tests run on it.
 #pragma once
 
 #ifndef TK_TOOLKIT_BUILD
@@ -54,6 +56,7 @@ void SetIcon(const TBitmap& icon);
 // Runs the event loop until Quit; returns its code.
 int RunLoop();
 void Quit(int code);
+// Test hook: handles the events waiting now, or those coming for a time.
 void ProcessEvents();
 void ProcessEventsFor(int milliseconds);
 void Shutdown();
@@ -124,18 +127,20 @@ class TFormPeer {
     virtual void MoveFrameTo(int left, int top) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    // Test hook.
     virtual bool Visible() const = 0;
     virtual void Activate() = 0;
+    // Test hook.
     virtual bool Active() const = 0;
     // Opens the menu bar's first entry, as F10 does.
     virtual void OpenMenu() {}
-    // What the platform itself keeps: whether the window really stays on top.
+    // Test hook: what the platform itself keeps, whether the window really stays on top.
     virtual bool StaysOnTop() const = 0;
     // The surface changed inside the rectangle: show it again there.
     virtual void InvalidateSurface(const TRect& area) = 0;
-    // Paints the whole window now.
+    // Test hook: paints the whole window now.
     virtual void Repaint() = 0;
-    // The client area as shown, controls included.
+    // Test hook: the client area as shown, controls included.
     virtual TBitmap Snapshot() const = 0;
 };
 
@@ -162,10 +167,10 @@ class TControlPeer {
     virtual void Invalidate() = 0;
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
-    // Input as a user gives it, through the platform's own event path.
+    // Test hook: input as a user gives it, through the platform's own event path.
     virtual void PressKey(TKey key, bool repeat) = 0;
     virtual void TypeText(const std::string& utf8) = 0;
-    // A text box's selection after a user's select-all.
+    // Test hook: a text box's selection after a user's select-all.
     virtual int SelectAll() = 0;
 };
 

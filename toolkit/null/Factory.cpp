@@ -1,0 +1,32 @@
+// Every window of the null backend, made here.
+#include "Null.h"
+
+namespace Tk::Native {
+
+using namespace NullBackend;
+
+std::unique_ptr<Native::TFormPeer> MakeFormPeer(TForm& form) {
+    return std::make_unique<NullBackend::TFormPeer>(form);
+}
+std::unique_ptr<Native::TControlPeer> MakeButtonPeer(TButton&, Native::TFormPeer& form) {
+    return std::make_unique<TButtonPeer>(form);
+}
+std::unique_ptr<Native::TControlPeer> MakeLabelPeer(TLabel& label, Native::TFormPeer& form) {
+    return std::make_unique<TLabelPeer>(label, form);
+}
+std::unique_ptr<Native::TControlPeer> MakeStaticTextPeer(TStaticText&, Native::TFormPeer& form) {
+    return std::make_unique<TStaticTextPeer>(form);
+}
+std::unique_ptr<Native::TControlPeer> MakePaintBoxPeer(TPaintBox&, Native::TFormPeer& form) {
+    return std::make_unique<TPaintBoxPeer>(form);
+}
+std::unique_ptr<Native::TControlPeer> MakeRichEditPeer(TRichEdit& edit, Native::TFormPeer& form) {
+    return std::make_unique<TRichEditPeer>(edit, form);
+}
+
+// No fingers of its own: a finger on a grid's button is a click, as the mouse's is.
+std::unique_ptr<Native::TButtonGridPeer> MakeButtonGridPeer(TButtonGrid&, Native::TFormPeer&) {
+    return nullptr;
+}
+
+} // namespace Tk::Native

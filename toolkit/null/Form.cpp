@@ -1,0 +1,106 @@
+// Forms in memory: what each was sent, its frame on the screen, its controls' focus, and the
+// one active form.
+#include "Null.h"
+#include "toolkit/Surface.h"
+
+#include <algorithm>
+
+namespace Tk::NullBackend {
+
+namespace {
+const TFormPeer* ActiveForm = nullptr; // the one window with the keyboard, if any
+} // namespace
+
+TFormPeer::~TFormPeer() {
+    if (ActiveForm == this)
+        ActiveForm = nullptr;
+}
+
+void TFormPeer::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
+    FMenu = entries;
+}
+
+void TFormPeer::SetClientSize(int width, int height) {
+    FClientWidth = width;
+    FClientHeight = height;
+}
+
+TRect TFormPeer::Frame() const {
+    TRect extents;
+    FrameExtents(extents);
+    return {FLeft, FTop, FLeft + extents.Left + FClientWidth + extents.Right,
+            FTop + extents.Top + FClientHeight + extents.Bottom};
+}
+
+// Known from the start: no window manager frames the window later. The menu bar never wraps.
+bool TFormPeer::FrameExtents(TRect& extents) const {
+    const bool bar = std::any_of(FMenu.begin(), FMenu.end(),
+                                 [](const Native::TMenuEntry& entry) { return entry.OnBar; });
+    extents = {BorderWidth, BorderWidth + CaptionHeight + (bar ? MenuBarHeight : 0), BorderWidth,
+               BorderWidth};
+    return true;
+}
+
+void TFormPeer::MoveFrameTo(int left, int top) {
+    FLeft = left;
+    FTop = top;
+}
+
+// Shown, a window comes to the front with the keyboard, as a new window does on a desktop.
+void TFormPeer::Show() {
+    FVisible = true;
+    ActiveForm = this;
+}
+
+void TFormPeer::Hide() {
+    FVisible = false;
+    if (ActiveForm == this)
+        ActiveForm = nullptr;
+}
+
+// Only a shown window takes the keyboard.
+void TFormPeer::Activate() {
+    if (FVisible)
+        ActiveForm = this;
+}
+
+bool TFormPeer::Active() const {
+    return ActiveForm == this;
+}
+
+// The form's surface, and the controls over it in the order made.
+TBitmap TFormPeer::Snapshot() const {
+    const TSurface& surface = Native::Events::Surface(FForm);
+    TBitmap bitmap(FClientWidth, FClientHeight);
+    for (int y = 0; y < FClientHeight && y < surface.Height(); ++y)
+        for (int x = 0; x < FClientWidth && x < surface.Width(); ++x)
+            bitmap.At(x, y) = surface.Pixel(x, y);
+    for (const TControlPeer* control : FControls)
+        control->Paint(bitmap);
+    return bitmap;
+}
+
+void TFormPeer::Remove(const TControlPeer& control) {
+    std::erase(FControls, &control);
+    if (FFocused == &control)
+        FFocused = nullptr;
+}
+
+// The next one in the order made that can take the focus, from the focused one on, round to
+// the first; none where no other can.
+void TFormPeer::PassFocusOn() {
+    const auto at = std::find(FControls.begin(), FControls.end(), FFocused);
+    FFocused = nullptr;
+    if (at == FControls.end())
+        return;
+    const std::size_t from = std::size_t(at - FControls.begin()), count = FControls.size();
+    for (std::size_t step = 1; step < count; ++step) {
+        TControlPeer* next = FControls[(from + step) % count];
+        if (next->CanFocus()) {
+            FFocused = next;
+            return;
+        }
+    }
+}
+
+} // namespace Tk::NullBackend

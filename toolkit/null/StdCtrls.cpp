@@ -1,0 +1,32 @@
+// Buttons, labels, static text, the text box and the picture in memory. Buttons, static text
+// and the picture only keep what they were sent (Control.cpp): a button's keys and clicks are
+// the platform-free half's to decide. Labels draw themselves in a snapshot; the text box
+// takes the focus only as a tab stop.
+#include "Null.h"
+
+#include <algorithm>
+
+namespace Tk::NullBackend {
+
+void TLabelPeer::Paint(TBitmap& client) const {
+    if (!FVisible)
+        return;
+    const auto fill = [&client](TRect r, TColor colour) {
+        for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, client.Height); ++y)
+            for (int x = std::max(r.Left, 0); x < std::min(r.Right, client.Width); ++x)
+                client.At(x, y) = colour;
+    };
+    if (!FLabel.Transparent())
+        fill(FBounds, FLabel.Color());
+    if (FLabel.Caption().empty())
+        return;
+    const Native::TTextMetrics ink = Native::MeasureText(FFont, FLabel.Caption());
+    const TLabel::TTextOrigin origin = FLabel.TextOrigin();
+    const int x = FBounds.Left + origin.X, y = FBounds.Top + origin.Baseline;
+    fill({std::max(x, FBounds.Left), std::max(y - ink.InkTop, FBounds.Top),
+          std::min(x + ink.InkRight + 1, FBounds.Right),
+          std::min(y + ink.InkBottom, FBounds.Bottom)},
+         FFont.Color);
+}
+
+} // namespace Tk::NullBackend
