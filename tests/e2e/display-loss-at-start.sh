@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The X server killed at many moments of the program's start-up, from its first millisecond
+# to after its window shows (each moment on a display of its own): every time exit code 1
+# (not ended by a signal, so no core) and one line of the program's own, whether the
+# connection was not made yet or was lost.
+# Usage: display-loss-at-start.sh OUTPUT_DIR PROGRAM [KILLS]
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+OUT="$1"
+PROGRAM="$2"
+KILLS="${3:-110}"
+mkdir -p "$OUT"
+trap 'stop_x' EXIT
+expected='^bukvareya: (cannot open display ":[0-9]+"|the connection to the display was lost)$'
+for i in $(seq 0 $((KILLS - 1))); do
+    after=$((i * 110 / KILLS)) # ms after exec, 0 to 110
+    E2E_WM=0 start_x "$OUT" || fail "Xvfb did not start"
+    "$PROGRAM" 2>"$OUT/err.log" >/dev/null &
+    pid=$!
+    sleep "$(printf '0.%03d' "$after")"
+    kill "$XVFB_PID"
+    wait "$XVFB_PID" 2>/dev/null
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "$after ms: still running 10 s after"; }
+    wait "$pid"
+    code=$?
+    err=$(cat "$OUT/err.log")
+    [ "$code" -eq 1 ] || fail "$after ms: exit code $code, stderr: $err"
+    [ "$(grep -c . <<<"$err")" -eq 1 ] && grep -qE "$expected" <<<"$err" ||
+        fail "$after ms: stderr was: $err"
+done
+echo "PASS: $KILLS kills"
