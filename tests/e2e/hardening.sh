@@ -12,8 +12,9 @@ readelf -nW "$1" | grep -q 'x86 feature: IBT, SHSTK' || fail "not marked for IBT
 # library's _init and _fini in Debian 12 do not.
 readelf -dW "$1" | grep -qE '\((INIT|FINI)\)' && fail "DT_INIT or DT_FINI calls an unmarked _init, _fini"
 # Stack-clash protection leaves no mark in the code: it is read from the options the compiler
-# records with the debug information, where the build has that.
-units=$(readelf --debug-dump=info "$1" 2>/dev/null | grep 'DW_AT_producer.*GNU C++')
+# records with the debug information, where the build has that, for the program's own units
+# (standard C++, -std=c++NN; the sanitizers' runtime has units of its own, in GNU C++).
+units=$(readelf --debug-dump=info "$1" 2>/dev/null | grep 'DW_AT_producer.*GNU C++.* -std=c++')
 grep -v -- '-fstack-clash-protection' <<<"$units" | grep -q . &&
     fail "compiled without -fstack-clash-protection: $(grep -v -- -fstack-clash-protection <<<"$units" | head -1)"
 echo PASS

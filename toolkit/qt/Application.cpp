@@ -115,8 +115,8 @@ bool Initialize(int& argc, char** argv, std::string&) {
     if (!identity.Name.empty())
         QGuiApplication::setDesktopFileName(QtBackend::Text(identity.Name));
     QtBackend::WatchDisplay();
+    // Left as it is (the program ends next): Qt's linuxfb does not free its input handlers.
     if (!QGuiApplication::primaryScreen()) { // linuxfb without a framebuffer, say
-        Shutdown();
         Events::NoScreen();
         return false;
     }
