@@ -11,10 +11,31 @@ PROGRAM="$2"
 KILLS="${3:-110}"
 mkdir -p "$OUT"
 trap 'stop_x' EXIT
+# Each moment's X server on a display of its own, numbered far above those of start_x's servers
+# (the lowest free): the number of a server just killed is soon taken by another test's, whose
+# display a program that had not connected yet would open instead.
+far_x() {
+    local n
+    for n in $(seq $((600 + RANDOM % 300)) 999); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        rm -f "$OUT/display"
+        Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$OUT/display" \
+            >"$OUT/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 200); do
+            [ -s "$OUT/display" ] || ! kill -0 "$XVFB_PID" 2>/dev/null && break
+            sleep 0.05
+        done
+        [ -s "$OUT/display" ] && export DISPLAY=":$n" && return 0
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    done
+    return 1
+}
 expected='^bukvareya: (cannot open display ":[0-9]+"|the connection to the display was lost)$'
 for i in $(seq 0 $((KILLS - 1))); do
     after=$((i * 110 / KILLS)) # ms after exec, 0 to 110
-    E2E_WM=0 start_x "$OUT" || fail "Xvfb did not start"
+    far_x || fail "Xvfb did not start: $(cat "$OUT/xvfb.log")"
     "$PROGRAM" 2>"$OUT/err.log" >/dev/null &
     pid=$!
     sleep "$(printf '0.%03d' "$after")"
