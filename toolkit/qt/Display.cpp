@@ -52,6 +52,13 @@ bool IsXServer(const sockaddr_storage& address, socklen_t size) {
     return port >= 6000 && port < 6100;
 }
 
+bool ToXServer(int fd) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    return getpeername(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+           IsXServer(address, size);
+}
+
 // Xlib's handler type, with its display left opaque: only the pointer passes.
 using TIOErrorHandler = int (*)(void* display);
 int OnXlibIOError(void*) {
@@ -87,16 +94,20 @@ void Tell(const std::string& line) {
 } // namespace
 
 bool DisplayLost() {
-    // Descriptors above 1023 are not looked at: Qt opens its display among the first.
-    for (int fd = 0; fd < 1024; ++fd) {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        if (getpeername(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-            !IsXServer(address, size))
+    // The descriptor found last is looked at first; the others only when it is no longer an
+    // X connection. Descriptors above 1023 are not looked at: Qt opens its display among the
+    // first.
+    static int last = -1; // an int, not to be torn for a signal handler
+    for (int i = -1; i < 1024; ++i) {
+        const int fd = i < 0 ? last : i;
+        if (fd < 0 || (i >= 0 && fd == last) || !ToXServer(fd))
             continue;
+        last = fd;
         pollfd state{fd, POLLIN | POLLRDHUP, 0};
         if (poll(&state, 1, 0) == 1 && (state.revents & (POLLHUP | POLLERR | POLLRDHUP)))
             return true;
+        if (i < 0)
+            return false; // the one connection there is, alive
     }
     return false;
 }
