@@ -51,7 +51,7 @@ set_tests_properties(EndToEnd.AccessibleNames PROPERTIES TIMEOUT 180 RUN_SERIAL 
 add_test(NAME EndToEnd.ClosedStandardStreams
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/closed-streams.sh ${E2E_SCREENS}-closed-streams
     ${TEST_PROGRAM})
-# The X server killed at 110 moments of the start-up: exit code 1 and one line each time.
+# The X server killed at some 150 moments of the start-up: exit code 1 and one line each time.
 add_test(NAME EndToEnd.DisplayLostAtStartIsOneLineAndCodeOne
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display-loss-at-start.sh
     ${E2E_SCREENS}-display-loss-at-start ${TEST_PROGRAM})
