@@ -44,9 +44,9 @@ void OpenStandardStreams(int, char**, char**) {
 }
 
 // Run by the loader before the initialisers of every library the program is linked with.
-__attribute__((section(".preinit_array"),
-               used)) void (*const OpenStandardStreamsFirst)(int, char**,
-                                                             char**) = OpenStandardStreams;
+using TPreinit = void (*)(int, char**, char**);
+__attribute__((section(".preinit_array"), used)) const TPreinit OpenStandardStreamsFirst =
+    OpenStandardStreams;
 
 } // namespace
 
