@@ -11,7 +11,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -52,6 +54,7 @@ bool IsXServer(const sockaddr_storage& address, socklen_t size) {
     return port >= 6000 && port < 6100;
 }
 
+// Whether the descriptor is a socket connected to an X server.
 bool ToXServer(int fd) {
     sockaddr_storage address{};
     socklen_t size = sizeof address;
