@@ -7,6 +7,19 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Tells a text of the command line's, if any; false when it could not all be written.
+bool Told(const std::string& text, bool error) {
+    return text.empty() || Tk::TApplication::Tell(text, error);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     using Tk::TApplication;
     TApplication::SetIdentity({.Name = "bukvareya",
@@ -15,16 +28,18 @@ int main(int argc, char** argv) {
                                .EndText = "Игра окончена."});
     const App::TStartup startup =
         App::ReadCommandLine(TApplication::Arguments(argc, argv), TApplication::PlatformOptions());
-    if (!startup.Out.empty())
-        TApplication::Tell(startup.Out, false);
-    if (!startup.Err.empty())
-        TApplication::Tell(startup.Err, true);
+    if (!Told(startup.Out, false) || !Told(startup.Err, true)) {
+        const App::TStartup failed = App::WriteFailed(std::strerror(errno));
+        Told(failed.Err, true);
+        return failed.ExitCode;
+    }
     if (!startup.Run)
         return startup.ExitCode;
 
     Tk::TApplication& application = Tk::Application();
     if (!application.Initialize(argc, argv)) {
-        application.ShowError(application.Error());
+        application.ShowError(application.NoScreen() ? "no screen to show the game on"
+                                                     : application.Error());
         return 1;
     }
     application.SetTitle("пп");

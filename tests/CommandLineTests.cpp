@@ -55,6 +55,36 @@ TEST(CommandLine, OptionsAndErrors) {
     }
 }
 
+// An argument is shown back with its control characters, and any byte that is no part of a
+// well-formed UTF-8 letter, as \xHH, so that no terminal takes it for a command; letters of any
+// script stay as given.
+TEST(CommandLine, ArgumentsShownEscaped) {
+    const std::pair<std::string, std::string> Cases[] = {
+        {"word", "word"},
+        {"слово ёж 😀", "слово ёж 😀"},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"}, // C0 controls
+        {"a\tb\nc\rd\x7f", "a\\x09b\\x0ac\\x0dd\\x7f"},
+        {"\xc2\x9b"
+         "2J \xc2\x85",
+         "\\xc2\\x9b2J \\xc2\\x85"},                             // C1: CSI, NEL
+        {"\xc2\xa0", "\xc2\xa0"},                                // U+00A0, past C1
+        {"\x9b\xff", "\\x9b\\xff"},                              // no UTF-8 at all
+        {"\xc0\xaf \xed\xa0\x80", "\\xc0\\xaf \\xed\\xa0\\x80"}, // overlong, surrogate
+        {"\xe2\x82", "\\xe2\\x82"},                              // cut short
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},            // past U+10FFFF
+        {"back\\slash", "back\\\\slash"},                        // so that the rest is unambiguous
+    };
+    for (const auto& [argument, shown] : Cases)
+        EXPECT_EQ(App::Shown(argument), shown);
+    const auto first = [](const App::TStartup& startup) {
+        return startup.Err.substr(0, startup.Err.find('\n'));
+    };
+    EXPECT_EQ(first(App::ReadCommandLine({"\x1b[2J"}, Platform)),
+              "bukvareya: unexpected argument '\\x1b[2J'");
+    EXPECT_EQ(first(App::ReadCommandLine({"--\x1b[2J"}, Platform)),
+              "bukvareya: unknown option '--\\x1b[2J'");
+}
+
 // Without options of the platform's own, every one of them is refused, and help lists none.
 TEST(CommandLine, PlatformWithoutOptions) {
     const App::TStartup platform = App::ReadCommandLine({"-platform", "x"}, {});

@@ -2,6 +2,8 @@
 #include "toolkit/Application.h"
 #include "native/Native.h"
 
+#include <cstdio>
+
 namespace Tk {
 
 namespace {
@@ -38,14 +40,35 @@ std::span<const TPlatformOption> TApplication::PlatformOptions() {
     return Native::PlatformOptions();
 }
 
-void TApplication::Tell(const std::string& text, bool error) {
+bool TApplication::Tell(const std::string& text, bool error) {
     Native::Tell(text, error);
+    std::FILE* stream = error ? stderr : stdout;
+    return std::fflush(stream) == 0 && !std::ferror(stream);
 }
 
 bool TApplication::Initialize(int& argc, char** argv) {
-    if (!FInitialized)
+    if (!FInitialized) {
+        FNoScreen = false;
         FInitialized = Native::Initialize(argc, argv, FError);
+    }
     return FInitialized;
+}
+
+std::string Native::Events::NoticeLine(TNotice notice, const std::string& display) {
+    switch (notice) {
+    case TNotice::NoDisplay:
+        return TApplication::Identity().Line("cannot open display \"" + display + "\"\n");
+    case TNotice::DisplayLost:
+        return TApplication::Identity().Line("the connection to the display was lost\n");
+    case TNotice::NoReader:
+        return TApplication::Identity().Line(
+            "the session bus does not answer: screen readers will not follow the windows\n");
+    }
+    return {};
+}
+
+void Native::Events::NoScreen() {
+    Application().FNoScreen = true;
 }
 
 bool TApplication::Initialize() {

@@ -36,7 +36,8 @@ class TApplication {
     // program has no console to show it).
     static std::vector<std::string> Arguments(int argc, char** argv);
     static std::span<const TPlatformOption> PlatformOptions();
-    static void Tell(const std::string& text, bool error);
+    // False when the text could not all be written to its stream (errno says why).
+    static bool Tell(const std::string& text, bool error);
 
     TApplication() = default;
     // Forms still here were not shut down: the program is ending by exit() from inside the
@@ -48,6 +49,9 @@ class TApplication {
     bool Initialize(int& argc, char** argv);
     bool Initialize();
     const std::string& Error() const { return FError; }
+    // Whether Initialize failed for want of a screen: the platform started, but has none to
+    // show a window on. The program says so in its own words.
+    bool NoScreen() const { return FNoScreen; }
     // Tells a start-up failure the way the platform shows one (a line on the error
     // stream, and a message box where the program has no console).
     void ShowError(const std::string& message);
@@ -86,6 +90,8 @@ class TApplication {
     std::string FError;
     TBitmap FIcon;
     bool FInitialized = false;
+    bool FNoScreen = false;
+    friend struct Native::Events;
     bool FRunning = false;
     bool FTerminated = false;
     std::vector<std::unique_ptr<TForm>> FForms;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program's command line: --help lists only what this build takes, an option of
-# another platform is refused with code 2, an argument outside ASCII is named as it was given.
+# another platform is refused with code 2, an argument outside ASCII is named as it was given,
+# one with control characters named with them escaped; --help to a full disk fails with code 2.
 # On Windows, with no stream to write to, the text shows in a message box.
 # Usage: command-line.sh [wine] PROGRAM PLATFORM_OPTION
 set -uo pipefail
@@ -25,6 +26,16 @@ for argument in "$option" слово; do
     esac
     sed -n 2p <<<"$err" | grep -q '^Usage: bukvareya' || fail "$argument: no usage after: $err"
 done
+
+# Control characters of an argument are shown escaped, never sent to the terminal.
+err=$(timeout 60 "${run[@]}" $'\e[2J\e]0;x\a' 2>&1 >/dev/null | strip | head -1)
+[ "$err" = "bukvareya: unexpected argument '\\x1b[2J\\x1b]0;x\\x07'" ] || fail "escapes: $err"
+
+# A text that cannot be written is an error: code 2 and a line saying why.
+err=$(timeout 60 "${run[@]}" --help 2>&1 >/dev/full | strip)
+code=${PIPESTATUS[0]}
+[ "$code" -eq 2 ] || fail "--help >/dev/full: exit code $code"
+[ "$err" = "bukvareya: write error: No space left on device" ] || fail "--help >/dev/full: $err"
 
 if [ "${run[0]}" = wine ]; then
     # Started as from Explorer or a shortcut, without streams: the error in a message box,

@@ -48,3 +48,16 @@ set_tests_properties(EndToEnd.RulesSizeWithoutAWindowManager PROPERTIES TIMEOUT 
 add_test(NAME EndToEnd.AccessibleNames
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh ${E2E_SCREENS}-names names.py ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.AccessibleNames PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
+# Closed standard streams: the window shows and the program runs.
+add_test(NAME EndToEnd.ClosedStandardStreams
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/closed-streams.sh ${E2E_SCREENS}-closed-streams
+    ${TEST_PROGRAM})
+# The X server killed at some 150 moments of the start-up: exit code 1 and one line each time.
+add_test(NAME EndToEnd.DisplayLostAtStartIsOneLineAndCodeOne
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display-loss-at-start.sh
+    ${E2E_SCREENS}-display-loss-at-start ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.DisplayLostAtStartIsOneLineAndCodeOne PROPERTIES TIMEOUT 240)
+# A session bus that never answers: left out, told in one line, the window shown regardless.
+add_test(NAME EndToEnd.SilentSessionBusLeftOut
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/silent-bus.sh ${E2E_SCREENS}-silent-bus ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.SilentSessionBusLeftOut PROPERTIES TIMEOUT 60)

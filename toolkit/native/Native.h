@@ -204,7 +204,20 @@ struct TKeyPress {
     bool Repeat = false; // sent again by the key's auto-repeat
 };
 
+// What a backend tells of its platform on the error stream, in the same words everywhere.
+enum class TNotice {
+    NoDisplay,   // the display (named) could not be opened
+    DisplayLost, // the connection to the display broke
+    NoReader,    // the session bus does not answer: screen readers are left out
+};
+// The code the program ends with when its platform fails it (no display, no screen).
+inline constexpr int PlatformFailureCode = 1;
+
 struct Events {
+    // The line to tell, "name: text" and its line end; display names the display for NoDisplay.
+    static std::string NoticeLine(TNotice notice, const std::string& display = {});
+    // The platform started but has no screen to show a window on: Initialize fails so.
+    static void NoScreen();
     // The user asked to close the window (its close box); the form decides what goes.
     static void CloseRequested(TForm& form);
     // The user resized the window; the client area is now this size.

@@ -1,8 +1,10 @@
-// The Qt side of the program: before Qt starts, the options it takes from the command line
-// and a display that cannot be opened (or is lost) told in one line, not by an abort; then the
-// application object, its event loop and its timers.
+// The Qt side of the program: the standard streams there from the start, the options Qt takes
+// from the command line, Qt started with its display and the session bus watched (Display,
+// Bus), then the application object, its event loop and its timers.
 #include "Application.h"
 #include "Accessibility.h"
+#include "Bus.h"
+#include "Display.h"
 #include "Qt.h"
 #include "native/Native.h"
 #include "toolkit/Application.h"
@@ -16,8 +18,10 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <span>
@@ -29,70 +33,22 @@ namespace Tk::QtBackend {
 
 namespace {
 
-std::string ProgramName; // the prefix of the lines told
-std::string Cause;       // the first warning, or the one naming the display
-
-// Qt ends the program with a fatal message when its platform cannot start; the warning
-// before it names the cause.
-void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    const std::string prefix = "could not connect to display";
-    if (type != QtFatalMsg) {
-        if (Cause.empty() || message.contains(QString::fromStdString(prefix)))
-            Cause = message.toStdString();
-        return;
-    }
-    std::string reason = Cause.empty() ? message.toStdString() : Cause;
-    if (const auto at = reason.find(prefix); at != std::string::npos) {
-        std::string display = reason.substr(at + prefix.size());
-        display.erase(0, display.find_first_not_of(' '));
-        reason = "cannot open display \"" + display + "\"";
-    }
-    std::fprintf(stderr, "%s: %s\n", ProgramName.c_str(), reason.c_str());
-    std::_Exit(1);
+// Descriptors 0, 1 and 2 that the program was started without are opened on /dev/null, before
+// any library's initialisation runs: else the first file or socket opened takes one, and what
+// is written to the stream goes into it (the X connection, taking 2, had warnings in its
+// protocol stream and froze).
+void OpenStandardStreams(int, char**, char**) {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY); // takes the lowest free: fd
 }
 
-QtMessageHandler QtOwnMessages = nullptr;
-
-// Once the program runs, Qt ends it with exit(1) when the connection to the display breaks,
-// from inside the event loop, after a warning that names the X server or the compositor. It
-// ends here instead: one line, and nothing of the half torn down windows run after.
-void RunningMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.contains(QStringLiteral("connection broke"))) {
-        std::fprintf(stderr, "%s: the connection to the display was lost\n", ProgramName.c_str());
-        std::_Exit(1);
-    }
-    QtOwnMessages(type, context, message);
-}
+// Run by the loader before the initialisers of every library the program is linked with.
+using TPreinit = void (*)(int, char**, char**);
+__attribute__((section(".preinit_array"), used)) const TPreinit OpenStandardStreamsFirst =
+    OpenStandardStreams;
 
 } // namespace
-
-// Qt's messages as usual from now on, but for a lost display.
-void WatchDisplay() {
-    qInstallMessageHandler(nullptr);
-    QtOwnMessages = qInstallMessageHandler(RunningMessages); // Qt's default handler
-}
-
-// Where no session bus is running, the accessibility bridge would make the D-Bus library
-// start one, which outlives the game: tell the library there is none instead.
-void NoBusAutolaunch() {
-    if (std::getenv("DBUS_SESSION_BUS_ADDRESS"))
-        return;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0)
-        return; // the user's bus of a desktop session
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-}
-
-bool PlatformUsable(int& argc, char** argv, std::string&) {
-    NoBusAutolaunch();
-    ProgramName = Tk::TApplication::Identity().Name;
-    if (ProgramName.empty() && argc > 0 && argv[0]) {
-        ProgramName = argv[0];
-        ProgramName.erase(0, ProgramName.rfind('/') + 1);
-    }
-    qInstallMessageHandler(StartupMessages);
-    return true;
-}
 
 } // namespace Tk::QtBackend
 
@@ -143,11 +99,11 @@ std::vector<TTimerId> Idle;
 TTimerId NextTimer = 1;
 } // namespace
 
-bool Initialize(int& argc, char** argv, std::string& error) {
+bool Initialize(int& argc, char** argv, std::string&) {
     if (QtApplication)
         return true;
-    if (!QtBackend::PlatformUsable(argc, argv, error))
-        return false;
+    QtBackend::GuardDisplay(argc, argv);
+    QtBackend::AskBus();
     // The menu bar is our own widget: no desktop-wide menu bar, and no bus opened to find one.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QtApplication = new QtBackend::TApplication(argc, argv);
@@ -159,13 +115,19 @@ bool Initialize(int& argc, char** argv, std::string& error) {
     if (!identity.Name.empty())
         QGuiApplication::setDesktopFileName(QtBackend::Text(identity.Name));
     QtBackend::WatchDisplay();
+    // Left as it is (the program ends next): Qt's linuxfb does not free its input handlers.
+    if (!QGuiApplication::primaryScreen()) { // linuxfb without a framebuffer, say
+        Events::NoScreen();
+        return false;
+    }
+    QtBackend::HearBus();
     QApplication::setQuitOnLastWindowClosed(false); // only the main form ends the program
     QtBackend::InstallAccessibility();
     return true;
 }
 
 void ShowError(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fputs(TApplication::Identity().Line(message + "\n").c_str(), stderr);
 }
 
 // Linux desktops show no program title apart from the windows' own captions, and a display
@@ -202,7 +164,10 @@ void Shutdown() {
 }
 
 TRect WorkArea() {
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {}; // none for now: Qt places the windows again on the next
+    const QRect area = screen->availableGeometry();
     return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 

@@ -18,9 +18,4 @@ class TApplication : public QApplication {
 // Qt's code of a key of the list; 0 for None.
 int QtKey(TKey key);
 
-// Whether Qt can start on the display it was given; else a one-line reason.
-bool PlatformUsable(int& argc, char** argv, std::string& error);
-// Once Qt has started: a lost display ends the program with one line and code 1.
-void WatchDisplay();
-
 } // namespace Tk::QtBackend

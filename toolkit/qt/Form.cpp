@@ -137,7 +137,8 @@ void TFormWindow::SetClientSize(int width, int height) {
     } else {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         FClient->setFixedSize(width, height);
-        adjustSize();
+        if (screen()) // Qt's adjustSize reads the screen's area, and there may be none
+            adjustSize();
     }
 }
 

@@ -1,9 +1,10 @@
 // The Qt backend: the library's native calls made on Qt 6 Widgets. Private to toolkit/qt.
 // This header holds the conversions between the toolkit's values and Qt's.
 //
-// What it implements: the application (start-up checks and Qt's own options, event loop,
-// timers, a lost display told in one line) in Application; forms as main windows whose
-// central widget shows the form's surface in Form; the peer base in Control; buttons, labels,
+// What it implements: the application (the standard streams, Qt's own options, event loop,
+// timers) in Application; a display that cannot be opened or is lost, at any moment, told in
+// one line in Display; a session bus that does not answer left out in Bus; forms as main
+// windows whose central widget shows the form's surface in Form; the peer base in Control; buttons, labels,
 // static text, the read-only text box and the picture in StdCtrls; the menu bar and its
 // drop-downs in Menus; font stand-ins and text metrics in Fonts; keys by name, character and
 // place in Keys; roles for the widgets that paint their own content in Accessibility.
