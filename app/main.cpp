@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
     TApplication::SetIdentity({.Name = "bukvareya",
                                .ClassName = "Bukvareya",
                                .Title = "Букварея",
-                               .EndText = "Игра окончена."});
+                               .EndText = "Игра окончена.",
+                               .AgainText = "Начать снова",
+                               .CloseText = "Закрыть"});
     const App::TStartup startup =
         App::ReadCommandLine(TApplication::Arguments(argc, argv), TApplication::PlatformOptions());
     if (!startup.Out.empty())

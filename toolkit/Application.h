@@ -18,6 +18,8 @@ struct TIdentity {
     std::string ClassName; // the class the desktop matches its windows by
     std::string Title;     // its name for people: the caption of its message boxes
     std::string EndText;   // what the page says once the program has ended
+    std::string AgainText; // the page's link, after EndText, that starts the program again
+    std::string CloseText; // the close box's name, for its tooltip and screen readers
     // A line the program tells on its error stream: "name: text".
     std::string Line(const std::string& text) const {
         return Name.empty() ? text : Name + ": " + text;

@@ -73,7 +73,7 @@ void WatchDisplay() {
 }
 
 // Where no session bus is running, the accessibility bridge would make the D-Bus library
-// start one, which outlives the game: tell the library there is none instead.
+// start one, which outlives the program: tell the library there is none instead.
 void NoBusAutolaunch() {
     if (std::getenv("DBUS_SESSION_BUS_ADDRESS"))
         return;

@@ -142,7 +142,7 @@ void Tell(const std::string& text, bool error) {
 }
 
 bool Initialize(int&, char**, std::string&) {
-    TkPageStart(KeyNames());
+    TkPageStart(KeyNames(), TApplication::Identity().CloseText.c_str());
     return true;
 }
 
@@ -165,12 +165,13 @@ int RunLoop() {
     __builtin_unreachable();
 }
 
-// A page cannot close its tab: it ends in a line saying so, with a link to play again.
+// A page cannot close its tab: it ends in a line saying so, with a link to start again.
 void Quit(int) {
     for (auto it = Handlers.begin(); it != Handlers.end(); it = Handlers.erase(it))
         TkTimerStop(it->first);
     Forms.clear();
-    TkPageEnd(TApplication::Identity().EndText.c_str());
+    const TIdentity& identity = TApplication::Identity();
+    TkPageEnd(identity.EndText.c_str(), identity.AgainText.c_str());
 }
 
 void ProcessEvents() {}
