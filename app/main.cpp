@@ -2,6 +2,7 @@
 // Rules windows.
 #include "app/CommandLine.h"
 #include "toolkit/Application.h"
+#include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         TApplication::Tell(startup.Err, true);
     if (!startup.Run)
         return startup.ExitCode;
+    TApplication::SetFontStandIns(Ui::FontStandIns());
 
     Tk::TApplication& application = Tk::Application();
     if (!application.Initialize(argc, argv)) {

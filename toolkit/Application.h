@@ -26,10 +26,20 @@ struct TIdentity {
     }
 };
 
+// A face the program's windows may name, and the installed faces that stand in for it where it
+// is not installed, first choice first.
+struct TFontStandIn {
+    std::string Name;
+    std::vector<std::string> Families;
+};
+
 class TApplication {
   public:
     static void SetIdentity(const TIdentity& identity);
     static const TIdentity& Identity();
+    // The program's table of stand-ins, given before it starts the platform; a face it does
+    // not name is asked for by its name alone.
+    static void SetFontStandIns(std::vector<TFontStandIn> standIns);
 
     // Before Initialize, for reading the command line: the arguments after the program's
     // name in UTF-8 (on Windows as the system holds them, in UTF-16), the options of the
