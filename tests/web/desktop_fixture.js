@@ -2,9 +2,11 @@
 // game's, built by the page's functions directly; every event lands in window.events.
 "use strict";
 for (const [name, value] of Object.entries(LibraryManager.library))
-    if (name.startsWith("$"))
-        window[name.slice(1)] = eval(value.slice(1));
-    else if (!name.includes("__"))
+    if (name.includes("__"))
+        continue;
+    else if (name.startsWith("$"))
+        window[name.slice(1)] = typeof value === "string" ? eval(value.slice(1)) : value;
+    else
         window["_" + name] = value;
 window.events = [];
 const CLOSE = 1, CLICK = 2, MENU = 3, KEY = 8;

@@ -489,9 +489,11 @@ function tkDesktop() {
     return d;
 }
 
-// Emscripten pastes a library's "$" entry into the program as text; a string that starts with
-// "=" is the initial value of a variable of that name. So the function above is pasted in as
-// source and called once, as the program starts: TkDesktop is the object it returns.
+// The desktop's object, made once as the program starts: Emscripten puts the function above in
+// the program as it is, and a "$" entry whose value is a string starting with "=" becomes a
+// variable with that initial value.
 mergeInto(LibraryManager.library, {
-    $TkDesktop: "=(" + tkDesktop.toString() + ")()",
+    $tkDesktop: tkDesktop,
+    $TkDesktop: "=tkDesktop()",
+    $TkDesktop__deps: ["$tkDesktop"],
 });

@@ -103,9 +103,10 @@ function tkGrids(d) {
 }
 
 const TkGridLibrary = {
-    // Pasted into the program and called once, as TkDesktop is (Desktop.js), on the desktop.
-    $TkGrids: "=(" + tkGrids.toString() + ")(TkDesktop)",
-    $TkGrids__deps: ["$TkDesktop"],
+    // Made once as the program starts, as TkDesktop is (Desktop.js).
+    $tkGrids: tkGrids,
+    $TkGrids: "=tkGrids(TkDesktop)",
+    $TkGrids__deps: ["$tkGrids", "$TkDesktop"],
     // void TkGridCreate(int id, int formId);
     TkGridCreate: function (id, formId) { TkGrids.create(id, TkDesktop.forms.get(formId)); },
     // void TkGridDestroy(int id);

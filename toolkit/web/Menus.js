@@ -128,8 +128,9 @@ function tkMenus(d) {
     return d;
 }
 
-// Pasted into the program and called once, as TkDesktop is (Desktop.js), on the desktop.
+// Added to the desktop's object once, as the program starts (as TkDesktop is made: Desktop.js).
 mergeInto(LibraryManager.library, {
-    $TkMenus: "=(" + tkMenus.toString() + ")(TkDesktop)",
-    $TkMenus__deps: ["$TkDesktop"],
+    $tkMenus: tkMenus,
+    $TkMenus: "=tkMenus(TkDesktop)",
+    $TkMenus__deps: ["$tkMenus", "$TkDesktop"],
 });
