@@ -38,12 +38,12 @@ int NextId() {
     return ++Count;
 }
 
-std::vector<std::uint32_t> Words(const TBitmap& bitmap) {
-    std::vector<std::uint32_t> words;
-    words.reserve(bitmap.Pixels.size());
+std::vector<std::uint32_t> RgbPixels(const TBitmap& bitmap) {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(bitmap.Pixels.size());
     for (TColor c : bitmap.Pixels)
-        words.push_back(Word(c));
-    return words;
+        pixels.push_back(Rgb(c));
+    return pixels;
 }
 
 void Listen(int id, TFormEvents* form) {
@@ -155,8 +155,8 @@ void SetTitle(const std::string& title) {
 }
 
 void SetIcon(const TBitmap& icon) {
-    const std::vector<std::uint32_t> words = Words(icon);
-    TkPageIcon(words.data(), icon.Width, icon.Height, Word(icon.Transparent));
+    const std::vector<std::uint32_t> pixels = RgbPixels(icon);
+    TkPageIcon(pixels.data(), icon.Width, icon.Height, Rgb(icon.Transparent));
 }
 
 // The browser runs the page's events; main() is left with every object alive.

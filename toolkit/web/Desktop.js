@@ -53,13 +53,13 @@ function tkDesktop() {
     d.rgb = (color) => "#" + (color & 0xffffff).toString(16).padStart(6, "0");
     d.fontCss = (families, px, bold, italic) =>
         (italic ? "italic " : "") + (bold ? "bold " : "") + px + "px " + families;
-    // A picture of 0x00RRGGBB words at the given address, as RGBA bytes; words equal to
+    // A picture of 0x00RRGGBB pixels at the given address, as RGBA bytes; pixels equal to
     // transparent are left out.
     d.rgba = (address, width, height, transparent) => {
-        const words = HEAPU32.subarray(address >> 2, (address >> 2) + width * height);
+        const pixels = HEAPU32.subarray(address >> 2, (address >> 2) + width * height);
         const bytes = new Uint8ClampedArray(width * height * 4);
-        for (let i = 0; i < words.length; ++i) {
-            const w = words[i];
+        for (let i = 0; i < pixels.length; ++i) {
+            const w = pixels[i];
             bytes[4 * i] = w >> 16 & 255;
             bytes[4 * i + 1] = w >> 8 & 255;
             bytes[4 * i + 2] = w & 255;
@@ -450,7 +450,7 @@ function tkDesktop() {
         }
     };
     // What a screen reader says for a control: a label's name given only where it is not its
-    // text; the word line's spoken in its place.
+    // text; a static text's in the unseen region at its place.
     d.nameControl = (c, name) => {
         if (c.said)
             c.said.textContent = name;

@@ -39,9 +39,9 @@ int NextId();
 std::string Families(const TFont& font);
 // Drops the texts measured so far (Fonts.cpp): faces came in that they were measured without.
 void ForgetMeasures();
-// A picture as rows of 0x00RRGGBB words.
-std::vector<std::uint32_t> Words(const TBitmap& bitmap);
-inline std::uint32_t Word(TColor c) {
+// A picture as rows of 0x00RRGGBB pixels, and one colour as such a pixel.
+std::vector<std::uint32_t> RgbPixels(const TBitmap& bitmap);
+inline std::uint32_t Rgb(TColor c) {
     return std::uint32_t(c.R) << 16 | std::uint32_t(c.G) << 8 | c.B;
 }
 
