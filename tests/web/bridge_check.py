@@ -10,6 +10,11 @@ import sys
 
 DECLARATION = re.compile(r"^(?:void|bool) (Tk\w+)\(([^;]*)\);", re.M)
 ENTRY = re.compile(r"^    (Tk\w+): function \(([^)]*)\)")
+ERRORS = []
+
+
+def fail(text):
+    ERRORS.append(text)
 
 
 def declarations(header):
@@ -20,16 +25,9 @@ def declarations(header):
         names = [re.sub(r"\[.*\]", "", p).split()[-1].lstrip("*")
                  for p in m.group(2).split(",") if p.strip()]
         if m.group(1) in found:
-            yield_error("%s declared twice" % m.group(1))
+            fail("%s declared twice" % m.group(1))
         found[m.group(1)] = (prototype, names)
     return found
-
-
-ERRORS = []
-
-
-def yield_error(text):
-    ERRORS.append(text)
 
 
 def entries(path):
@@ -42,7 +40,7 @@ def entries(path):
             continue
         name = m.group(1)
         if name in found:
-            yield_error("%s: %s defined twice" % (os.path.basename(path), name))
+            fail("%s: %s defined twice" % (os.path.basename(path), name))
         above = lines[i - 1].strip()
         above = above[3:] if above.startswith("// ") else ""
         found[name] = (above, [p.strip() for p in m.group(2).split(",") if p.strip()])
@@ -59,36 +57,36 @@ def check(directory):
     for library in ("Bridge.js", "Grid.js"):
         for name, entry in entries(os.path.join(directory, library)).items():
             if name in defined:
-                yield_error("%s defined in two libraries" % name)
+                fail("%s defined in two libraries" % name)
             defined[name] = (library, entry)
     for name in sorted(set(calls) - set(defined)):
-        yield_error("%s is declared in Page.h but no library defines it" % name)
+        fail("%s is declared in Page.h but no library defines it" % name)
     for name in sorted(set(defined) - set(calls)):
-        yield_error("%s: %s is not declared in Page.h" % (defined[name][0], name))
+        fail("%s: %s is not declared in Page.h" % (defined[name][0], name))
     for name in sorted(set(calls) & set(defined)):
         library, (comment, parameters) = defined[name]
         prototype, names = calls[name]
         if comment != prototype:
-            yield_error("%s: %s is not under its prototype %r (found %r)"
+            fail("%s: %s is not under its prototype %r (found %r)"
                         % (library, name, prototype, comment))
         if parameters != names:
-            yield_error("%s: %s takes %s, Page.h gives %s" % (library, name, parameters, names))
+            fail("%s: %s takes %s, Page.h gives %s" % (library, name, parameters, names))
 
     cpp = "".join(read(os.path.basename(f)) for f in sorted(glob.glob(os.path.join(directory, "*.cpp"))))
     for name in sorted(calls):
         if not re.search(r"\b%s\(" % name, cpp):
-            yield_error("%s is never called from the C++ side" % name)
+            fail("%s is never called from the C++ side" % name)
     exported = set(re.findall(r"EMSCRIPTEN_KEEPALIVE \w+ (TkOn\w+)\(", cpp))
     js = "".join(read(os.path.basename(f)) for f in sorted(glob.glob(os.path.join(directory, "*.js"))))
     sent = set(re.findall(r"\b_(TkOn\w+)\(", js))
     for name in sorted(events - exported):
-        yield_error("the event %s is declared in Page.h but not exported" % name)
+        fail("the event %s is declared in Page.h but not exported" % name)
     for name in sorted(exported - events):
-        yield_error("the event %s is exported but not declared in Page.h" % name)
+        fail("the event %s is exported but not declared in Page.h" % name)
     for name in sorted(sent - events):
-        yield_error("the page sends %s, which Page.h does not declare" % name)
+        fail("the page sends %s, which Page.h does not declare" % name)
     for name in sorted(events - sent):
-        yield_error("the event %s is declared in Page.h but the page never sends it" % name)
+        fail("the event %s is declared in Page.h but the page never sends it" % name)
     return len(calls), len(events)
 
 
