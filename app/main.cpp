@@ -2,6 +2,7 @@
 // Rules windows.
 #include "app/CommandLine.h"
 #include "toolkit/Application.h"
+#include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -25,7 +26,9 @@ int main(int argc, char** argv) {
     TApplication::SetIdentity({.Name = "bukvareya",
                                .ClassName = "Bukvareya",
                                .Title = "Букварея",
-                               .EndText = "Игра окончена."});
+                               .EndText = "Игра окончена.",
+                               .AgainText = "Начать снова",
+                               .CloseText = "Закрыть"});
     const App::TStartup startup =
         App::ReadCommandLine(TApplication::Arguments(argc, argv), TApplication::PlatformOptions());
     if (!Told(startup.Out, false) || !Told(startup.Err, true)) {
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
     }
     if (!startup.Run)
         return startup.ExitCode;
+    TApplication::SetFontStandIns(Ui::FontStandIns());
 
     Tk::TApplication& application = Tk::Application();
     if (!application.Initialize(argc, argv)) {

@@ -40,9 +40,10 @@ Each wrong letter adds a stage to the drawing of a frame and a stick figure:\n\
 eight wrong letters lose, finding every letter wins.")
   # The libraries come from dpkg-shlibdeps. Qt finds its window system plugin at run time,
   # so that package is named here, with the fonts that stand in for the Windows fonts the
-  # windows ask for: the first two carry every text but the About window's script lines.
+  # windows ask for (dist/fonts.txt).
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-freefont-ttf")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-sjfonts, fonts-kaushanscript, fonts-urw-base35")
+  list(JOIN FONT_DEPENDS ", " font_depends)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, ${font_depends}")
+  list(JOIN FONT_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 endif()
 include(CPack)

@@ -3,10 +3,18 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# font_packages desktop|page: the packages of the fonts' table (dist/fonts.txt) that hold the
+# desktop's stand-ins, or the fonts the page is cut from.
+font_packages() {
+    awk -F' *[|] *' -v kind="$1" '
+        kind == "desktop" && $1 == "desktop" { print $2 }
+        kind == "page" && $1 == "page" && !seen[$5]++ { print $5 }' "$ROOT/dist/fonts.txt"
+}
+
 # Packages for the Linux build, its tests and the end-to-end runs under Xvfb, the tools that
 # make and check the Debian package, and the benchmark.
 LINUX_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev googletest libgtest-dev
-    fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript fonts-urw-base35
+    $(font_packages desktop)
     xvfb xdotool imagemagick x11-utils openbox
     x11-xkb-utils strace dbus dbus-x11 at-spi2-core python3-pyatspi
     dpkg-dev lintian desktop-file-utils appstream man-db libx11-dev libxdamage-dev libxtst-dev)
@@ -20,7 +28,7 @@ WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine unzip
 # ships, and headless Chromium driven by Selenium, which takes the page's picture of the main
 # window from the program as the site is built and runs the tests of the page.
 WEB_PACKAGES=(cmake ninja-build emscripten nodejs googletest
-    fonts-liberation2 fonts-freefont-ttf fonts-sjfonts fonts-kaushanscript fonts-dejavu-core
+    $(font_packages page)
     python3 python3-fonttools
     python3-brotli chromium chromium-driver python3-selenium)
 

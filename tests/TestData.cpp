@@ -111,10 +111,10 @@ const std::vector<TStandIns>& Fonts() {
         std::vector<TStandIns> out;
         std::istringstream in(Files::Fonts);
         for (std::string line; std::getline(in, line);) {
-            if (line.empty() || line[0] == '#')
-                continue;
             const auto fields = split(line, '|');
-            out.push_back({fields.at(0), split(fields.at(1), ','), fields.at(2)});
+            if (fields.empty() || fields[0] != "face")
+                continue;
+            out.push_back({fields.at(1), split(fields.at(2), ','), fields.at(3)});
         }
         return out;
     }();

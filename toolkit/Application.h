@@ -18,16 +18,28 @@ struct TIdentity {
     std::string ClassName; // the class the desktop matches its windows by
     std::string Title;     // its name for people: the caption of its message boxes
     std::string EndText;   // what the page says once the program has ended
+    std::string AgainText; // the page's link, after EndText, that starts the program again
+    std::string CloseText; // the close box's name, for its tooltip and screen readers
     // A line the program tells on its error stream: "name: text".
     std::string Line(const std::string& text) const {
         return Name.empty() ? text : Name + ": " + text;
     }
 };
 
+// A face the program's windows may name, and the installed faces that stand in for it where it
+// is not installed, first choice first.
+struct TFontStandIn {
+    std::string Name;
+    std::vector<std::string> Families;
+};
+
 class TApplication {
   public:
     static void SetIdentity(const TIdentity& identity);
     static const TIdentity& Identity();
+    // The program's table of stand-ins, given before it starts the platform; a face it does
+    // not name is asked for by its name alone.
+    static void SetFontStandIns(std::vector<TFontStandIn> standIns);
 
     // Before Initialize, for reading the command line: the arguments after the program's
     // name in UTF-8 (on Windows as the system holds them, in UTF-16), the options of the

@@ -1,38 +1,30 @@
-// The one table of stand-ins for the Windows fonts the windows name.
+// The stand-ins for the faces the windows name, as the program gives them.
 #include "native/Native.h"
+#include "toolkit/Application.h"
 
-#include <array>
-#include <string_view>
-
-namespace Tk::Native {
+namespace Tk {
 
 namespace {
-
-struct TStandIn {
-    std::string_view Name;
-    std::array<std::string_view, 2> Families;
-};
-
-// Each stand-in has every Russian letter; where the named font is installed, it wins.
-constexpr std::array<TStandIn, 6> StandIns{{
-    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-    {"Courier New", {"FreeMono", "Liberation Mono"}},
-    {"Courier", {"FreeMono", "Liberation Mono"}},
-    {"@MS Mincho", {"Liberation Serif", "DejaVu Serif"}},
-    {"Mistral", {"Steve", "Z003"}},
-    // Kaushan Script has no Cyrillic: Z003 takes over for Russian letters.
-    {"Brush Script MT", {"Kaushan Script", "Z003"}},
-}};
-
+std::vector<TFontStandIn>& StandIns() {
+    static std::vector<TFontStandIn> standIns;
+    return standIns;
+}
 } // namespace
+
+void TApplication::SetFontStandIns(std::vector<TFontStandIn> standIns) {
+    StandIns() = std::move(standIns);
+}
+
+namespace Native {
 
 std::vector<std::string> FontFamilies(const std::string& name) {
     std::vector<std::string> families{name};
-    for (const TStandIn& standIn : StandIns)
+    for (const TFontStandIn& standIn : StandIns())
         if (standIn.Name == name)
-            for (std::string_view family : standIn.Families)
-                families.emplace_back(family);
+            families.insert(families.end(), standIn.Families.begin(), standIn.Families.end());
     return families;
 }
 
-} // namespace Tk::Native
+} // namespace Native
+
+} // namespace Tk

@@ -1,5 +1,5 @@
 // The backing image of a form's client area: what the canvas draws and the window shows
-// beneath its controls. Pixels are 0xAARRGGBB words, row by row, alpha always 0xFF. Until
+// beneath its controls. Pixels are 0xAARRGGBB values, row by row, alpha always 0xFF. Until
 // something is drawn on it or it is shown, it is one colour and takes no memory.
 #pragma once
 

@@ -2,9 +2,11 @@
 // game's, built by the page's functions directly; every event lands in window.events.
 "use strict";
 for (const [name, value] of Object.entries(LibraryManager.library))
-    if (name.startsWith("$"))
-        window[name.slice(1)] = eval(value.slice(1));
-    else if (!name.includes("__"))
+    if (name.includes("__"))
+        continue;
+    else if (name.startsWith("$"))
+        window[name.slice(1)] = typeof value === "string" ? eval(value.slice(1)) : value;
+    else
         window["_" + name] = value;
 window.events = [];
 const CLOSE = 1, CLICK = 2, MENU = 3, KEY = 8;
@@ -14,7 +16,7 @@ window._TkOnMenu = (id, item) => events.push([MENU, id, item, 0]);
 window._TkOnKey = (id, key, char, code, flags) => events.push([KEY, id, key, char, code, flags]) && 0;
 window._TkOnResize = window._TkOnPaint = window._TkOnTimer = window._TkOnTouch = window._TkOnWorkArea = () => {};
 _TkPageStart(["", " ", "Enter", "Tab", "Backspace", "Delete", "Escape", "F1", "F2", "F10",
-              "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"].join("\n"));
+              "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"].join("\n"), "Закрыть");
 _TkPageTitle("пп");
 // A white 16 x 16 icon on the heap.
 const icon = 4096;
@@ -24,13 +26,13 @@ HEAPU32.fill(0xffffff, icon >> 2, (icon >> 2) + 256);
         _TkFormCreate(id);
         _TkFormCaption(id, caption);
         _TkFormClientSize(id, w, h);
-        _TkFormColor(id, 0xa6caf0);
+        _TkFormFill(id, 0xa6caf0, w, h);
         _TkFormIcon(id, icon, 16, 16, 0xff00ff);
     });
 _TkFormAlpha(1, 247);
 _TkFormOnTop(2, true);
 _TkFormResizable(3, true);
-_TkFormOuterSize(3, 342, 273);
+_TkFormClientSize(3, 336, 247); // 342 x 273 with its frame
 // Placed as the program places them: centred on the tests' desktop of 800 x 700.
 _TkFormMove(1, 207, 104);
 _TkFormMove(2, 231, 265);

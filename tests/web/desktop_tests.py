@@ -71,9 +71,9 @@ def desktop(page, server):
     close = rect(page, form(3) + " .tk-close")
     page.click(*centre(close))
     assert [e[:2] for e in events() if e[0] == CLOSE] == [[CLOSE, 3]]
-    page.js("_TkPageEnd('Игра окончена.');")  # the program gives the closing line
+    page.js("_TkPageEnd('Игра окончена.', 'Начать снова');")  # the program gives the lines
     assert page.state() == "ended"
-    assert "Игра окончена" in page.js("return document.body.innerText;")
+    assert "Игра окончена. Начать снова" in page.js("return document.body.innerText;")
     assert page.console_errors() == [], page.console_errors()
 
 
@@ -91,8 +91,8 @@ def main():
     try:
         with open(os.path.join(copy, "bukvareya.js"), "w") as out:
             for part in (os.path.join(HERE, "page_library.js"),
-                         os.path.join(HERE, "../../toolkit/web/Page.js"),
-                         os.path.join(HERE, "../../toolkit/web/Grid.js"),
+                         *(os.path.join(HERE, "../../toolkit/web/%s.js" % library)
+                           for library in ("Desktop", "Menus", "Bridge", "Grid")),
                          os.path.join(HERE, "desktop_fixture.js")):
                 out.write(open(part).read())
         # The page fetches the program's code from the start: an empty module stands in.

@@ -1,4 +1,4 @@
-// Stands in for Emscripten's linker around Page.js in the tests of the page's desktop alone:
+// Stands in for Emscripten's linker around the page's libraries (toolkit/web/*.js) in the tests of the page's desktop alone:
 // the library's functions become globals (_TkFormCreate ...) as the linker makes them, strings
 // are passed as they are, and pictures are read from a heap of the fixture's own.
 "use strict";

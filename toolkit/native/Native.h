@@ -76,7 +76,7 @@ struct TTextMetrics {
 TTextMetrics MeasureText(const TFont& font, const std::string& utf8);
 
 // The faces to ask for in place of a named one, best first, the name itself leading: the
-// stand-ins with every Russian letter where the named Windows font is missing.
+// program's stand-ins for it (TApplication::SetFontStandIns) where the named face is missing.
 std::vector<std::string> FontFamilies(const std::string& name);
 
 // ---- Timers -----------------------------------------------------------------------------

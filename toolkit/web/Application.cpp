@@ -38,12 +38,12 @@ int NextId() {
     return ++Count;
 }
 
-std::vector<std::uint32_t> Words(const TBitmap& bitmap) {
-    std::vector<std::uint32_t> words;
-    words.reserve(bitmap.Pixels.size());
+std::vector<std::uint32_t> RgbPixels(const TBitmap& bitmap) {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(bitmap.Pixels.size());
     for (TColor c : bitmap.Pixels)
-        words.push_back(Word(c));
-    return words;
+        pixels.push_back(Rgb(c));
+    return pixels;
 }
 
 void Listen(int id, TFormEvents* form) {
@@ -142,7 +142,7 @@ void Tell(const std::string& text, bool error) {
 }
 
 bool Initialize(int&, char**, std::string&) {
-    TkPageStart(KeyNames());
+    TkPageStart(KeyNames(), TApplication::Identity().CloseText.c_str());
     return true;
 }
 
@@ -155,8 +155,8 @@ void SetTitle(const std::string& title) {
 }
 
 void SetIcon(const TBitmap& icon) {
-    const std::vector<std::uint32_t> words = Words(icon);
-    TkPageIcon(words.data(), icon.Width, icon.Height, Word(icon.Transparent));
+    const std::vector<std::uint32_t> pixels = RgbPixels(icon);
+    TkPageIcon(pixels.data(), icon.Width, icon.Height, Rgb(icon.Transparent));
 }
 
 // The browser runs the page's events; main() is left with every object alive.
@@ -165,12 +165,13 @@ int RunLoop() {
     __builtin_unreachable();
 }
 
-// A page cannot close its tab: it ends in a line saying so, with a link to play again.
+// A page cannot close its tab: it ends in a line saying so, with a link to start again.
 void Quit(int) {
     for (auto it = Handlers.begin(); it != Handlers.end(); it = Handlers.erase(it))
         TkTimerStop(it->first);
     Forms.clear();
-    TkPageEnd(TApplication::Identity().EndText.c_str());
+    const TIdentity& identity = TApplication::Identity();
+    TkPageEnd(identity.EndText.c_str(), identity.AgainText.c_str());
 }
 
 void ProcessEvents() {}

@@ -38,13 +38,13 @@ void TControlPeer::SetEnabled(bool enabled) {
 }
 void TControlPeer::SetFont(const TFont& font) {
     TkControlFont(FId, Families(font).c_str(), font.Height, font.Bold, font.Italic,
-                  Word(font.Color));
+                  Rgb(font.Color));
 }
 void TControlPeer::SetText(const std::string& utf8) {
     TkControlText(FId, utf8.c_str());
 }
 void TControlPeer::SetColor(TColor color) {
-    TkControlBackground(FId, std::int32_t(Word(color)));
+    TkControlBackground(FId, std::int32_t(Rgb(color)));
 }
 void TControlPeer::SetAlignment(TAlignment alignment) {
     TkControlAlign(FId, AlignName(alignment));

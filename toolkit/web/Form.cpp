@@ -28,8 +28,8 @@ void TFormPeer::SetOpacity(int alpha) {
     TkFormAlpha(FId, alpha);
 }
 void TFormPeer::SetIcon(const TBitmap& icon) {
-    const std::vector<std::uint32_t> words = Words(icon);
-    TkFormIcon(FId, words.data(), icon.Width, icon.Height, Word(icon.Transparent));
+    const std::vector<std::uint32_t> pixels = RgbPixels(icon);
+    TkFormIcon(FId, pixels.data(), icon.Width, icon.Height, Rgb(icon.Transparent));
 }
 
 // Items are numbered by their command, from 1: 0 stands for the bar.
@@ -40,11 +40,11 @@ void TFormPeer::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
         const int item = entry.Command + 1;
         std::vector<std::uint32_t> icon;
         if (entry.Icon)
-            icon = Words(*entry.Icon);
+            icon = RgbPixels(*entry.Icon);
         TkMenuItem(item, FId, entry.OnBar ? 0 : bar, entry.Caption.c_str(),
                    entry.Icon ? icon.data() : nullptr, entry.Icon ? entry.Icon->Width : 0,
                    entry.Icon ? entry.Icon->Height : 0,
-                   entry.Icon ? Word(entry.Icon->Transparent) : 0);
+                   entry.Icon ? Rgb(entry.Icon->Transparent) : 0);
         if (entry.OnBar)
             bar = item;
     }

@@ -1,21 +1,25 @@
-// The page's functions (Page.js, an Emscripten --js-library) and the events the page sends
-// back, each declared once. Pictures are rows of 0x00RRGGBB words; those equal to transparent
-// are left out. Font families are CSS lists, best first. Private to toolkit/web.
+// The page's functions (Bridge.js and Grid.js, Emscripten --js-library files, each entry with
+// its prototype from here beside it) and the events the page sends back, each declared once
+// (tests/web/bridge_check.py holds the two sides to it). Pictures are rows of 0x00RRGGBB
+// pixels; those equal to transparent are left out. Font families are CSS lists, best first.
+// Private to toolkit/web.
 #pragma once
 
 #include <cstdint>
 
 extern "C" {
 
-// The page.
-void TkPageStart(const char* keyNames);
+// The page. keyNames: the names of the keys the program knows (KeyboardEvent.key), one a
+// line, by the key's number; closeName: the close boxes' name.
+void TkPageStart(const char* keyNames, const char* closeName);
 void TkPageTitle(const char* utf8);
 void TkPageIcon(const std::uint32_t* pixels, int width, int height, std::uint32_t transparent);
 void TkPageWorkArea(int size[2]);
 void TkPageMeasureText(const char* families, int px, bool bold, bool italic, const char* utf8,
                        int metrics[6]);
-// The page cleared to the program's closing line.
-void TkPageEnd(const char* endText);
+// The desktop cleared; the site shows the program's closing line, with a link of againText
+// that starts the program again.
+void TkPageEnd(const char* endText, const char* againText);
 
 // Forms.
 void TkFormCreate(int id);
@@ -24,11 +28,9 @@ void TkFormCaption(int id, const char* utf8);
 void TkFormIcon(int id, const std::uint32_t* pixels, int width, int height,
                 std::uint32_t transparent);
 void TkFormClientSize(int id, int width, int height);
-void TkFormOuterSize(int id, int width, int height);
 void TkFormFrame(int id, int frame[6]);
 void TkFormResizable(int id, bool on);
 void TkFormOnTop(int id, bool on);
-void TkFormColor(int id, std::uint32_t rgb);
 void TkFormAlpha(int id, int alpha);
 void TkFormShow(int id);
 void TkFormHide(int id);
@@ -87,4 +89,6 @@ void TkOnPaint(int form);
 void TkOnWorkArea(int form);
 // A finger on a grid: 0 down, 1 moved, 2 lifted, 3 cancelled; at client pixels.
 void TkOnTouch(int grid, int finger, int x, int y);
+// Faces the page had not loaded when texts were measured in them have come in.
+void TkOnFaces();
 }

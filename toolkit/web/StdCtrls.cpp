@@ -30,7 +30,7 @@ void TLabelPeer::Invalidate() {
     const TLabel::TTextOrigin origin = FLabel.TextOrigin();
     const int ascent = Native::MeasureText(FLabel.Font(), FLabel.Caption()).Ascent;
     TkLabelText(FId, FLabel.Caption().c_str(), origin.X, origin.Baseline, ascent);
-    TkControlBackground(FId, FLabel.Transparent() ? -1 : std::int32_t(Word(FLabel.Color())));
+    TkControlBackground(FId, FLabel.Transparent() ? -1 : std::int32_t(Rgb(FLabel.Color())));
 }
 
 TStaticTextPeer::TStaticTextPeer(TStaticText& text, Native::TFormPeer& form)

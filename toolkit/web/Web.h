@@ -1,5 +1,5 @@
 // The web backend: the library's native calls made on a browser page, through the page's
-// functions in Page.js (declared in Page.h). Private to toolkit/web.
+// functions in Bridge.js and Grid.js (declared in Page.h). Private to toolkit/web.
 //
 // What it implements: forms as in-page windows (caption, close box, menu bar, frame, dragging,
 // resizing, stacking, opacity) with the form's surface on a canvas; buttons, labels, static
@@ -39,9 +39,9 @@ int NextId();
 std::string Families(const TFont& font);
 // Drops the texts measured so far (Fonts.cpp): faces came in that they were measured without.
 void ForgetMeasures();
-// A picture as rows of 0x00RRGGBB words.
-std::vector<std::uint32_t> Words(const TBitmap& bitmap);
-inline std::uint32_t Word(TColor c) {
+// A picture as rows of 0x00RRGGBB pixels, and one colour as such a pixel.
+std::vector<std::uint32_t> RgbPixels(const TBitmap& bitmap);
+inline std::uint32_t Rgb(TColor c) {
     return std::uint32_t(c.R) << 16 | std::uint32_t(c.G) << 8 | c.B;
 }
 
@@ -119,7 +119,7 @@ class TFormPeer : public Native::TFormPeer, public TFormEvents {
 // The page's number of a form's native window.
 int FormId(const Native::TFormPeer& form);
 
-// What every control's element does alike (Control.cpp); kind names its element in Page.js.
+// What every control's element does alike (Control.cpp); kind names its element in Desktop.js.
 class TControlPeer : public Native::TControlPeer {
   public:
     TControlPeer(Native::TFormPeer& form, const char* kind);
@@ -175,7 +175,7 @@ class TStaticTextPeer : public TControlPeer {
     TStaticText& FText;
 };
 
-// Read-only, unselectable and out of the keyboard's way: the only way the game uses it.
+// Read-only, unselectable and out of the keyboard's way: the only kind the library makes.
 class TRichEditPeer : public TControlPeer {
   public:
     TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form);

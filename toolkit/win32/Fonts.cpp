@@ -74,7 +74,7 @@ std::wstring Resolve(const std::string& name, BYTE charset) {
             face = Wide(family);
             break;
         }
-    // Courier faces are monospace: the rules text is laid out with spaces.
+    // Courier faces are monospace: a text in them may be laid out with spaces.
     const bool mono = name.rfind("Courier", 0) == 0;
     if (face.empty())
         for (const wchar_t* system : mono ? SystemMonoFaces : SystemFaces)

@@ -9,7 +9,7 @@ namespace Tk::Win32Backend {
 namespace {
 
 // A fixed form does not clip its controls out of its own painting: Wine erases every clipped
-// control, one by one, before it maps the window, which made the main window with its 33
+// control, one by one, before it maps the window, which made a window of some thirty
 // buttons take twice as long to appear. Nothing is lost: a form's update takes in the
 // controls it covers, and they paint themselves over it after. A sizeable form clips them,
 // so that dragging its frame does not paint over its text box first.

@@ -36,8 +36,8 @@ HMODULE LoadSystemLibrary(const wchar_t* name) {
     return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
-// The rich-text box's window class, loaded when the first box is made (the Rules window
-// is made only when first shown); the plain edit box where the library is missing.
+// The rich-text box's window class, loaded when the first box is made (a form that
+// holds one may be made only when first shown); the plain edit box where the library is missing.
 const wchar_t* RichEditClass() {
     static const bool loaded = LoadSystemLibrary(L"Msftedit.dll") != nullptr;
     return loaded ? MSFTEDIT_CLASS : L"EDIT";

@@ -1,10 +1,12 @@
-// The page's side of the web backend, linked as an Emscripten --js-library: every function the
-// C++ side calls (declared once, in Page.h) is defined here, and the events go back through the
-// TkOn* functions the C++ side exports. Forms are in-page windows on the #desktop element,
-// controls are DOM elements, so that the browser gives them focus, keys and accessibility.
-// Objects are named by numbers the C++ side chooses.
+// The page's desktop, the JavaScript half of the web backend: forms are in-page windows on the
+// #desktop element, controls are DOM elements, so that the browser gives them focus, keys and
+// accessibility. Objects are named by numbers the C++ side chooses. Menus.js adds the menus
+// and Grid.js the button grids; Bridge.js holds the functions the C++ side calls (Page.h).
+// The page around the desktop (its status line, its picture of the main window while the
+// program loads, the end of the page) is the site's: the desktop tells it through the hooks
+// the site puts in Module.tkSite.
 
-// What the functions below share: the page's objects, frames, focus, menus and scale.
+// What the functions of every part share: the page's objects, frames, focus, menus and scale.
 function tkDesktop() {
     const OnTopLayer = 100000;
     // The frame's parts are of fixed size (page.css), so that sizes are known without a layout.
@@ -15,6 +17,7 @@ function tkDesktop() {
         layer: 1, openMenu: null,
         main: null, // the first form made: the program's main window
         scale: 1, // of the whole desktop, so that the main window fits the viewport
+        closeName: "", // the close box's name, for its tooltip and screen readers
     };
 
     d.desktop = () => document.getElementById("desktop");
@@ -50,13 +53,13 @@ function tkDesktop() {
     d.rgb = (color) => "#" + (color & 0xffffff).toString(16).padStart(6, "0");
     d.fontCss = (families, px, bold, italic) =>
         (italic ? "italic " : "") + (bold ? "bold " : "") + px + "px " + families;
-    // A picture of 0x00RRGGBB words at the given address, as RGBA bytes; words equal to
+    // A picture of 0x00RRGGBB pixels at the given address, as RGBA bytes; pixels equal to
     // transparent are left out.
     d.rgba = (address, width, height, transparent) => {
-        const words = HEAPU32.subarray(address >> 2, (address >> 2) + width * height);
+        const pixels = HEAPU32.subarray(address >> 2, (address >> 2) + width * height);
         const bytes = new Uint8ClampedArray(width * height * 4);
-        for (let i = 0; i < words.length; ++i) {
-            const w = words[i];
+        for (let i = 0; i < pixels.length; ++i) {
+            const w = pixels[i];
             bytes[4 * i] = w >> 16 & 255;
             bytes[4 * i + 1] = w >> 8 & 255;
             bytes[4 * i + 2] = w & 255;
@@ -238,7 +241,7 @@ function tkDesktop() {
         const close = d.element("button", "tk-close", caption);
         close.type = "button";
         close.tabIndex = -1;
-        close.title = close.ariaLabel = "Закрыть";
+        close.title = close.ariaLabel = d.closeName;
         close.textContent = "\u2715";
         const menu = d.element("div", "tk-menubar", root);
         menu.setAttribute("role", "menubar");
@@ -317,10 +320,15 @@ function tkDesktop() {
                         (e.ctrlKey ? 1 : 0) | (e.repeat ? 2 : 0) | (e.altKey ? 4 : 0));
     };
 
-    // Shown where the program placed it (the desktop's top left if it placed it nowhere). The
-    // main window takes the place of the page's picture of it (#tk-preview, made when the site
-    // is built and shown while the program loads), in the same frame. Then the faces no window
-    // has asked for yet load, so that the windows opened later show in theirs at once.
+    // The site's hook of that name, called with the arguments where the site gives one.
+    d.site = (hook, ...args) => {
+        const site = Module.tkSite;
+        if (site && site[hook])
+            site[hook](...args);
+    };
+
+    // Shown where the program placed it (the desktop's top left if it placed it nowhere); the
+    // site hears of the main window shown.
     d.showForm = (form) => {
         if (form.root.hidden)
             form.lastFocus = null; // shown again: its focus as when first shown
@@ -328,20 +336,8 @@ function tkDesktop() {
         d.keepInside(form, form.left, form.top);
         d.raise(form);
         d.focusForm(form);
-        if (form !== d.main || !["loading", "shown"].includes(document.body.dataset.state))
-            return;
-        const picture = document.getElementById("tk-preview");
-        if (picture)
-            picture.remove();
-        requestAnimationFrame(() => {
-            document.body.dataset.state = "ready";
-            window.tkReadyAt = performance.now();
-            window.tkShownAt = window.tkShownAt || window.tkReadyAt;
-            setTimeout(() => document.fonts.forEach((face) => {
-                if (face.status === "unloaded")
-                    face.load().catch(() => {});
-            }));
-        });
+        if (form === d.main)
+            d.site("shown");
     };
     d.hideForm = (form) => {
         const hadFocus = form.root.contains(document.activeElement);
@@ -454,7 +450,7 @@ function tkDesktop() {
         }
     };
     // What a screen reader says for a control: a label's name given only where it is not its
-    // text; the word line's spoken in its place.
+    // text; a static text's in the unseen region at its place.
     d.nameControl = (c, name) => {
         if (c.said)
             c.said.textContent = name;
@@ -462,130 +458,6 @@ function tkDesktop() {
             c.e.ariaLabel = name || null;
         if (c.kind === "label")
             d.labelRole(c);
-    };
-
-    // ---- Menus: a bar of entries, each with a drop-down of items or acting itself ----
-
-    d.closeMenu = () => {
-        if (d.openMenu) {
-            d.openMenu.list.hidden = true;
-            d.openMenu.e.setAttribute("aria-expanded", "false");
-            d.openMenu = null;
-        }
-    };
-    d.openItem = (item) => {
-        d.closeMenu();
-        d.openMenu = item;
-        item.list.hidden = false;
-        item.e.setAttribute("aria-expanded", "true");
-        item.list.style.left = item.e.offsetLeft + "px";
-        item.list.style.top = item.e.offsetTop + item.e.offsetHeight + "px";
-    };
-    // An entry of the bar, opened with the focus on its first item where it has items.
-    d.openBar = (form, entry) => {
-        if (entry.list.childElementCount) {
-            d.openItem(entry);
-            entry.list.firstElementChild.focus({preventScroll: true});
-        } else {
-            d.closeMenu();
-            entry.e.focus({preventScroll: true});
-        }
-    };
-    d.leaveMenu = (form) => {
-        d.closeMenu();
-        form.root.focus({preventScroll: true});
-        d.focusForm(form);
-    };
-    // Keys while the focus is on the bar or in a drop-down: arrows move, Enter chooses, Escape
-    // closes, and Tab, F10 or Alt leave the bar.
-    d.menuKey = (form, e) => {
-        const onBar = e.target.parentElement === form.menu;
-        const inList = e.target.classList.contains("tk-item");
-        if (!onBar && !inList)
-            return false;
-        const entry = form.bar.find(b => b.e === (onBar ? e.target : d.openMenu && d.openMenu.e));
-        const step = {ArrowLeft: -1, ArrowRight: 1}[e.key];
-        if (step && entry) {
-            const bar = form.bar;
-            d.openBar(form, bar[(bar.indexOf(entry) + step + bar.length) % bar.length]);
-        } else if ((e.key === "ArrowDown" || e.key === "ArrowUp") && inList) {
-            const list = [...e.target.parentElement.children];
-            const next = list[(list.indexOf(e.target) + (e.key === "ArrowDown" ? 1 : -1) + list.length) % list.length];
-            next.focus({preventScroll: true});
-        } else if (e.key === "ArrowDown" && onBar && entry) {
-            d.openBar(form, entry);
-        } else if (e.key === "Escape") {
-            if (inList && entry) {
-                d.closeMenu();
-                entry.e.focus({preventScroll: true});
-            } else
-                d.leaveMenu(form);
-        } else if (e.key === "Tab" || e.key === "F10" || e.key === "Alt") {
-            d.leaveMenu(form);
-        } else
-            return e.key === "Enter" || e.key === " "; // the focused item's own click
-        e.preventDefault();
-        return true;
-    };
-
-    d.createItem = (id, form, parentId, caption, icon, width, height) => {
-        const parent = parentId ? d.items.get(form.id * 1000 + parentId) : null;
-        const e = d.element("button", parent ? "tk-item" : "tk-baritem", parent ? parent.list : form.menu);
-        e.type = "button";
-        e.tabIndex = -1;
-        e.setAttribute("role", "menuitem");
-        if (icon)
-            e.appendChild(d.icon(icon, width, height, width));
-        d.element("span", "", e).textContent = caption;
-        const item = {id, e, parent, list: null};
-        d.items.set(form.id * 1000 + id, item);
-        if (parent) {
-            parent.e.setAttribute("aria-haspopup", "true");
-            e.addEventListener("click", () => {
-                d.leaveMenu(form);
-                _TkOnMenu(form.id, id);
-            });
-            return;
-        }
-        if (form.menu.hidden) {
-            form.menu.hidden = false;
-            if (form === d.main) // its frame taller by the bar
-                d.fit();
-        }
-        form.bar.push(item);
-        item.list = d.element("div", "tk-menu", form.root);
-        item.list.setAttribute("role", "menu");
-        item.list.hidden = true;
-        // A click closes the entry's menu if it was open already when the pointer came onto
-        // the entry; else it opens it (a tap on another entry comes with the hover that opened
-        // it, and leaves it open). Decided at the press: a finger leaves before its click.
-        e.addEventListener("pointerdown", () => {
-            item.closes = d.openMenu === item && !item.hovered;
-        });
-        e.addEventListener("click", () => {
-            const closes = item.closes ?? d.openMenu === item;
-            item.closes = undefined;
-            item.hovered = false;
-            if (item.list.childElementCount === 0) {
-                d.leaveMenu(form);
-                _TkOnMenu(form.id, id);
-            } else if (closes)
-                d.leaveMenu(form);
-            else
-                d.openBar(form, item);
-        });
-        // With a menu open, the pointer on another entry opens that one instead, its entry
-        // taking the keys.
-        e.addEventListener("pointerenter", () => {
-            if (d.openMenu && d.openMenu !== item && item.list.childElementCount) {
-                d.openItem(item);
-                item.hovered = true;
-                e.focus({preventScroll: true});
-            }
-        });
-        e.addEventListener("pointerleave", () => {
-            item.hovered = false;
-        });
     };
 
     document.addEventListener("pointerdown", (e) => {
@@ -617,214 +489,11 @@ function tkDesktop() {
     return d;
 }
 
-const TkPage = {
-    $TkDesktop: "=(" + tkDesktop.toString() + ")()",
-
-    // keyNames: the names of the keys the program knows (KeyboardEvent.key), one a line, by
-    // the key's number.
-    TkPageStart: function (keyNames) { TkDesktop.keys = UTF8ToString(keyNames).split("\n"); },
-    TkPageTitle: function (utf8) { document.title = UTF8ToString(utf8); },
-    TkPageIcon: function (pixels, width, height, transparent) {
-        let link = document.querySelector("link[rel=icon]");
-        if (!link) {
-            link = TkDesktop.element("link", "", document.head);
-            link.rel = "icon";
-        }
-        // Made into a PNG after the next frame: the tab's icon need not hold the window back.
-        const rgba = TkDesktop.rgba(pixels, width, height, transparent);
-        requestAnimationFrame(() => setTimeout(() => {
-            link.href = TkDesktop.picture(rgba, width, height).toDataURL("image/png");
-        }));
-    },
-    TkPageWorkArea: function (size) { HEAP32.set(TkDesktop.area(), size >> 2); },
-    // Advance, ink right, ink top, ink bottom, ascent and line height of a text.
-    TkPageMeasureText: function (families, px, bold, italic, utf8, metrics) {
-        const d = TkDesktop;
-        d.measure = d.measure || document.createElement("canvas").getContext("2d");
-        const font = d.fontCss(UTF8ToString(families), px, bold, italic), text = UTF8ToString(utf8);
-        d.measure.font = font;
-        const m = d.measure.measureText(text);
-        HEAP32.set([m.width, m.actualBoundingBoxRight, m.actualBoundingBoxAscent,
-                    m.actualBoundingBoxDescent, m.fontBoundingBoxAscent,
-                    m.fontBoundingBoxAscent + m.fontBoundingBoxDescent].map(Math.ceil),
-                   metrics >> 2);
-        d.awaitFace(font, text);
-    },
-    // Clears the page to its closing line, with a link to start again.
-    TkPageEnd: function (endText) {
-        const d = TkDesktop;
-        for (const t of d.timers.values())
-            clearInterval(t);
-        d.timers.clear();
-        d.closeMenu();
-        d.desktop().replaceChildren();
-        d.forms.clear();
-        d.controls.clear();
-        d.items.clear();
-        d.main = null;
-        const status = document.getElementById("status");
-        status.textContent = UTF8ToString(endText) + " ";
-        const again = d.element("a", "", status);
-        again.href = location.pathname;
-        again.textContent = "Начать снова";
-        document.body.dataset.state = "ended";
-    },
-
-    TkFormCreate: function (id) { TkDesktop.createForm(id); },
-    TkFormDestroy: function (id) {
-        const form = TkDesktop.forms.get(id);
-        if (form) {
-            form.root.remove();
-            TkDesktop.forms.delete(id);
-        }
-    },
-    TkFormCaption: function (id, utf8) { TkDesktop.forms.get(id).title.textContent = UTF8ToString(utf8); },
-    TkFormIcon: function (id, pixels, width, height, transparent) {
-        const rgba = TkDesktop.rgba(pixels, width, height, transparent);
-        TkDesktop.forms.get(id).icon.replaceChildren(TkDesktop.icon(rgba, width, height, 16));
-    },
-    TkFormClientSize: function (id, width, height) {
-        TkDesktop.setClientSize(TkDesktop.forms.get(id), width, height);
-    },
-    TkFormOuterSize: function (id, width, height) {
-        const form = TkDesktop.forms.get(id);
-        TkDesktop.setClientSize(form, width - TkDesktop.chromeWidth(), height - TkDesktop.chromeHeight(form));
-    },
-    // Left, top, outer width and height, client width and height.
-    TkFormFrame: function (id, frame) {
-        const form = TkDesktop.forms.get(id);
-        HEAP32.set([form.left, form.top, ...TkDesktop.outer(form), form.width, form.height], frame >> 2);
-    },
-    TkFormResizable: function (id, on) { TkDesktop.forms.get(id).grip.hidden = !on; },
-    TkFormOnTop: function (id, on) {
-        const form = TkDesktop.forms.get(id);
-        form.onTop = !!on;
-        TkDesktop.raise(form);
-    },
-    TkFormColor: function (id, rgb) { TkDesktop.forms.get(id).client.style.backgroundColor = TkDesktop.rgb(rgb); },
-    TkFormAlpha: function (id, alpha) { TkDesktop.forms.get(id).root.style.opacity = String(alpha / 255); },
-    TkFormShow: function (id) { TkDesktop.showForm(TkDesktop.forms.get(id)); },
-    TkFormHide: function (id) { TkDesktop.hideForm(TkDesktop.forms.get(id)); },
-    TkFormMove: function (id, left, top) { TkDesktop.keepInside(TkDesktop.forms.get(id), left, top); },
-    TkFormVisible: function (id) { return !TkDesktop.forms.get(id).root.hidden; },
-    TkFormActivate: function (id) {
-        const form = TkDesktop.forms.get(id);
-        TkDesktop.raise(form);
-        TkDesktop.focusForm(form);
-    },
-    TkFormActive: function (id) { return TkDesktop.forms.get(id).root.classList.contains("tk-active"); },
-    // The bar's first entry opened with the focus on its first item, as F10 does.
-    TkFormOpenMenu: function (id) {
-        const form = TkDesktop.forms.get(id);
-        if (form.bar.length)
-            TkDesktop.openBar(form, form.bar[0]);
-    },
-    // The client area's pixels, shown under its controls.
-    TkFormPaint: function (id, pixels, width, height) {
-        const form = TkDesktop.forms.get(id);
-        form.image = new ImageData(TkDesktop.rgba(pixels, width, height, -1), width, height);
-        TkDesktop.drawCanvas(form);
-    },
-    TkFormFill: function (id, color, width, height) {
-        const form = TkDesktop.forms.get(id);
-        form.image = {width: width, height: height, fill: TkDesktop.rgb(color)};
-        TkDesktop.drawCanvas(form);
-    },
-    TkFormSchedulePaint: function (id) { TkDesktop.schedulePaint(TkDesktop.forms.get(id)); },
-    TkFormClearMenu: function (id) {
-        const d = TkDesktop, form = d.forms.get(id);
-        d.closeMenu();
-        form.menu.replaceChildren();
-        form.menu.hidden = true; // with no refit: a menu cleared is set again at once
-        form.bar = [];
-        for (const list of form.root.querySelectorAll(".tk-menu"))
-            list.remove();
-        for (const key of [...d.items.keys()])
-            if (Math.floor(key / 1000) === id)
-                d.items.delete(key);
-    },
-    // parentId 0 puts the item on the form's menu bar; icon 0 for none.
-    TkMenuItem: function (id, formId, parentId, caption, icon, width, height, transparent) {
-        const d = TkDesktop;
-        d.createItem(id, d.forms.get(formId), parentId, UTF8ToString(caption),
-                     icon ? d.rgba(icon, width, height, transparent) : null, width, height);
-    },
-
-    // kind: button, label, static, memo or picture.
-    TkControlCreate: function (id, formId, kind) {
-        TkDesktop.createControl(id, TkDesktop.forms.get(formId), UTF8ToString(kind));
-    },
-    TkControlDestroy: function (id) {
-        const c = TkDesktop.controls.get(id);
-        if (c) {
-            c.e.remove();
-            if (c.said)
-                c.said.remove();
-            TkDesktop.controls.delete(id);
-        }
-    },
-    TkControlBounds: function (id, left, top, width, height) {
-        const c = TkDesktop.controls.get(id), s = c.e.style;
-        s.left = left + "px";
-        s.top = top + "px";
-        s.width = width + "px";
-        s.height = height + "px";
-        if (c.said) {
-            c.said.style.left = s.left;
-            c.said.style.top = s.top;
-        }
-    },
-    TkControlText: function (id, utf8) { TkDesktop.controls.get(id).e.textContent = UTF8ToString(utf8); },
-    TkControlVisible: function (id, on) { TkDesktop.controlVisible(TkDesktop.controls.get(id), on); },
-    TkControlEnabled: function (id, on) {
-        const c = TkDesktop.controls.get(id);
-        if (!on)
-            TkDesktop.release(c);
-        if (c.kind === "button")
-            c.e.disabled = !on;
-        else
-            c.e.setAttribute("aria-disabled", String(!on));
-    },
-    TkControlFont: function (id, families, px, bold, italic, rgb) {
-        const s = TkDesktop.controls.get(id).e.style;
-        s.font = TkDesktop.fontCss(UTF8ToString(families), px, bold, italic);
-        s.color = TkDesktop.rgb(rgb);
-    },
-    // A negative colour leaves the background transparent.
-    TkControlBackground: function (id, rgb) {
-        TkDesktop.controls.get(id).e.style.backgroundColor = rgb < 0 ? "transparent" : TkDesktop.rgb(rgb);
-    },
-    // align: left, center or right.
-    TkControlAlign: function (id, align) {
-        const s = TkDesktop.controls.get(id).e.style;
-        s.textAlign = UTF8ToString(align);
-        s.justifyContent = {left: "flex-start", center: "center", right: "flex-end"}[s.textAlign];
-    },
-    TkControlFocus: function (id) { TkDesktop.controls.get(id).e.focus({preventScroll: true}); },
-    TkControlFocused: function (id) { return document.activeElement === TkDesktop.controls.get(id).e; },
-    TkControlName: function (id, utf8) { TkDesktop.nameControl(TkDesktop.controls.get(id), UTF8ToString(utf8)); },
-    // A click through the page, as the mouse gives it; a disabled button drops it.
-    TkControlClick: function (id) { TkDesktop.controls.get(id).e.click(); },
-    // A label's text with its baseline at (x, baseline) of the label, for a font of that ascent.
-    TkLabelText: function (id, utf8, x, baseline, ascent) {
-        const c = TkDesktop.controls.get(id);
-        c.caption = UTF8ToString(utf8);
-        c.text.textContent = c.e.hidden ? "" : c.caption;
-        c.text.style.left = x + "px";
-        c.text.style.top = baseline - ascent + "px";
-    },
-
-    TkTimerStart: function (id, milliseconds) {
-        const timers = TkDesktop.timers;
-        clearInterval(timers.get(id));
-        timers.set(id, setInterval(() => _TkOnTimer(id), milliseconds));
-    },
-    TkTimerStop: function (id) {
-        clearInterval(TkDesktop.timers.get(id));
-        TkDesktop.timers.delete(id);
-    },
-};
-for (const name of Object.keys(TkPage))
-    if (name[0] !== "$")
-        TkPage[name + "__deps"] = ["$TkDesktop"];
-mergeInto(LibraryManager.library, TkPage);
+// The desktop's object, made once as the program starts: Emscripten puts the function above in
+// the program as it is, and a "$" entry whose value is a string starting with "=" becomes a
+// variable with that initial value.
+mergeInto(LibraryManager.library, {
+    $tkDesktop: tkDesktop,
+    $TkDesktop: "=tkDesktop()",
+    $TkDesktop__deps: ["$tkDesktop"],
+});
