@@ -47,3 +47,8 @@ set_tests_properties(EndToEnd.RulesSizeWithoutAWindowManager PROPERTIES TIMEOUT 
 add_test(NAME EndToEnd.AccessibleNames
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh ${E2E_SCREENS}-names names.py ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.AccessibleNames PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
+# Under a window manager the Rules window's frame and client area make up its outer size.
+add_test(NAME EndToEnd.RulesSizeUnderAWindowManager
+  COMMAND env E2E_WM=1 bash ${CMAKE_CURRENT_SOURCE_DIR}/rules-size.sh ${E2E_SCREENS}-rules-size-wm
+    ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.RulesSizeUnderAWindowManager PROPERTIES TIMEOUT 60)
