@@ -83,7 +83,7 @@ ink() {
 # word line's star; at 96 dpi they are kept, at any other they must be the 96 dpi ones scaled
 # (the glyphs' outlines rounded to whole pixels: within an eighth, and a pixel more).
 glyphs() {
-    local main="$1" dpi="$2" file="$OUT/$3-game.png" a counter star
+    local main="$1" dpi="$2" file="$OUT/$3-game.png" a counter star cx cy
     xdotool key --window "$main" F2
     sleep 0.5
     window_origin "$main"
