@@ -89,12 +89,12 @@ glyphs() {
     window_origin "$main"
     shot "$file"
     read -r cx cy <<<"$CLIENT"
-    read -r _ a _ <<<"$(ink "$file" $((cx + $(scaled 49 "$dpi"))) $((cy + $(scaled 16 "$dpi"))) \
-        $(($(scaled 14 "$dpi"))) $(($(scaled 14 "$dpi"))) dark)"
-    read -r _ counter _ <<<"$(ink "$file" $((cx + $(scaled 330 "$dpi"))) $((cy + $(scaled 405 "$dpi"))) \
-        $(scaled 50 "$dpi") $(scaled 38 "$dpi") red)"
-    read -r _ _ _ star <<<"$(ink "$file" $((cx + $(scaled 49 "$dpi"))) $((cy + $(scaled 112 "$dpi"))) \
-        $(scaled 267 "$dpi") $(scaled 40 "$dpi") dark)"
+    # Inside the letter's box, the counter's with room to grow, and the word line's.
+    at() { echo $((cx + $(scaled "$1" "$dpi"))) $((cy + $(scaled "$2" "$dpi"))) \
+        "$(scaled "$3" "$dpi")" "$(scaled "$4" "$dpi")"; }
+    read -r _ a _ <<<"$(ink "$file" $(at 49 16 14 14) dark)"
+    read -r _ counter _ <<<"$(ink "$file" $(at 330 405 50 38) red)"
+    read -r _ _ _ star <<<"$(ink "$file" $(at 49 112 267 40) dark)"
     echo "$3: letter А $a px, counter $counter px, star $star px"
     if [ "$dpi" = 96 ]; then
         GLYPHS96="$a $counter $star"
