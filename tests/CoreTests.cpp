@@ -68,7 +68,7 @@ TEST(WordTable, EveryEntryHasItsLevelsLengthAndOnlyRussianLetters) {
 }
 
 // The whole table as the game must hold it (its golden copy), level by level, positions 1 to
-// 36 in order: the odd spellings and the word that stands twice at level 3 included.
+// 36 in order: е for ё as in print, комбайнёр with ё and the word twice at level 3 included.
 TEST(WordTable, FillLoadsExactlyTheListedWords) {
     TWordTable table;
     table.Fill();

@@ -278,6 +278,27 @@ TEST_F(MainWindow, EachLevelItemChoosesItsWordLength) {
     }
 }
 
+// A screen reader hears the number the counter shows, at every tick of a game, after its end
+// and in the next game.
+TEST_F(MainWindow, CounterIsNamedByTheNumberItShows) {
+    const auto named = [&] { return form->Label12.AccessibleName(); };
+    EXPECT_EQ(named(), "Время: 0 с");
+    NewGameOn(U"рубашка");
+    for (int tick = 0; tick < 4; ++tick) {
+        Tick();
+        EXPECT_EQ(named(), "Время: " + Counter() + " с") << "tick " << tick;
+    }
+    EXPECT_EQ(Counter(), "3");
+    PressAll(U"овгдеёжз");
+    ASSERT_EQ(form->Game.Phase(), Core::TGamePhase::Lost);
+    Tick(2);
+    EXPECT_EQ(named(), "Время: " + Counter() + " с");
+    NewGameOn(U"дымоход");
+    Tick(2);
+    EXPECT_EQ(Counter(), "1");
+    EXPECT_EQ(named(), "Время: 1 с");
+}
+
 // The window's own timer over real time: a tick a second, the first one showing 0.
 TEST_F(MainWindow, CounterFollowsTheRealTimerAtOneTickASecond) {
     NewGameOn(U"рубашка");

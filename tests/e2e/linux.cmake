@@ -61,3 +61,13 @@ set_tests_properties(EndToEnd.DisplayLostAtStartIsOneLineAndCodeOne PROPERTIES T
 add_test(NAME EndToEnd.SilentSessionBusLeftOut
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/silent-bus.sh ${E2E_SCREENS}-silent-bus ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.SilentSessionBusLeftOut PROPERTIES TIMEOUT 60)
+# Under a window manager the Rules window's frame and client area make up its outer size.
+add_test(NAME EndToEnd.RulesSizeUnderAWindowManager
+  COMMAND env E2E_WM=1 bash ${CMAKE_CURRENT_SOURCE_DIR}/rules-size.sh ${E2E_SCREENS}-rules-size-wm
+    ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.RulesSizeUnderAWindowManager PROPERTIES TIMEOUT 60)
+# The X server killed under a running game: the program's own line, not the toolkit's.
+add_test(NAME EndToEnd.LostDisplayIsTheProgramsOwnLine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/lost-display-line.sh ${E2E_SCREENS}-lost-display-line
+    ${TEST_PROGRAM})
+set_tests_properties(EndToEnd.LostDisplayIsTheProgramsOwnLine PROPERTIES TIMEOUT 60)

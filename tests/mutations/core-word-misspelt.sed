@@ -1,3 +1,3 @@
 # file: core/WordTable.cpp
-# fault: an odd spelling of the table put right ("скипидар")
-s/U"скипедар"/U"скипидар"/
+# fault: a word the table writes with е put to ё ("самолёт")
+s/U"самолет"/U"самолёт"/

@@ -1,3 +1,3 @@
 # file: toolkit/StdCtrls.cpp
 # fault: a click reaches a disabled button
-s/        PeerNeeded().Click(); \/\/ through the platform, which drops it while disabled/        Native::Events::Clicked(*this);/
+/^void TButton::Click() {$/,/^}/s/if (Visible() && Enabled() && OnClick)/if (Visible() \&\& OnClick)/

@@ -1,3 +1,3 @@
 # file: toolkit/StdCtrls.cpp
 # fault: centred label text drawn from the left edge
-s/origin.X = (Width() - m.Advance) \/ 2;/origin.X = 0;/
+s/origin.X = (width - m.Advance) \/ 2;/origin.X = 0;/
