@@ -2,6 +2,8 @@
 #include "toolkit/Application.h"
 #include "native/Native.h"
 
+#include <cstdio>
+
 namespace Tk {
 
 namespace {
@@ -109,6 +111,16 @@ void TApplication::Shutdown() {
     if (FInitialized)
         Native::Shutdown();
     FInitialized = false;
+}
+
+void Native::Events::FaceMissing(const std::string& name) {
+    static bool told = false;
+    if (told)
+        return;
+    told = true;
+    const std::string line = TApplication::Identity().Line(
+        "no installed font for \"" + name + "\" or its stand-ins; texts may show as empty boxes\n");
+    std::fputs(line.c_str(), stderr);
 }
 
 } // namespace Tk

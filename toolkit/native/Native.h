@@ -226,6 +226,9 @@ struct Events {
     static void TextEdited(TRichEdit& edit, const std::string& text);
     // The form's backing image, for controls drawn over it.
     static const TSurface& Surface(const TForm& form);
+    // No face is installed for the font's name nor for any of its stand-ins: the user is
+    // told, once in the whole run, on the error stream.
+    static void FaceMissing(const std::string& name);
 };
 
 } // namespace Native
