@@ -228,6 +228,32 @@ TEST(Toolkit, FormHiddenOnCloseShowsAgain) {
     form.Hide();
 }
 
+// Escape closes a form that asks for it, from any control and after the form's own handler;
+// other forms and other keys leave it open.
+TEST(Toolkit, EscapeClosesOnlyAFormThatAsksForIt) {
+    struct TCase {
+        bool CloseOnEscape;
+        TKey Key;
+        bool HandlerTakesIt;
+        bool ClosedAfter;
+    };
+    for (const TCase c :
+         {TCase{true, TKey::Escape, false, true}, TCase{true, TKey::Enter, false, false},
+          TCase{true, TKey::Escape, true, false}, TCase{false, TKey::Escape, false, false}}) {
+        TForm form;
+        TRichEdit box(form);
+        box.SetBounds(10, 10, 50, 20);
+        form.SetHideOnClose(true);
+        form.SetCloseOnEscape(c.CloseOnEscape);
+        form.OnKeyPress = [&](TObject*, const TKeyEvent&) { return c.HandlerTakesIt; };
+        form.Show();
+        box.PressKey(c.Key);
+        EXPECT_EQ(form.Visible(), !c.ClosedAfter)
+            << int(c.Key) << c.CloseOnEscape << c.HandlerTakesIt;
+        form.Hide();
+    }
+}
+
 TEST(Toolkit, FormNotHiddenOnCloseLetsItsNativeWindowGo) {
     TForm form;
     TButton button(form);

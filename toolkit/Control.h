@@ -67,6 +67,8 @@ class TControl : public TObject {
     virtual std::string CaptionText() const { return {}; }
     // The caption changed: its accessible name follows where it has none of its own.
     void CaptionChanged();
+    // The form's colour changed: a control that takes it shows it again.
+    virtual void FormColorChanged() { Invalidate(); }
     // A key on the form while this control has the focus; true when the control used it.
     virtual bool KeyPressed(const TKeyEvent&) { return false; }
 

@@ -74,7 +74,8 @@ class TForm : public TObject {
     TMainMenu* Menu() const { return FMenu; }
     // Closing by the close box only hides the window; otherwise its native window goes.
     void SetHideOnClose(bool hide) { FHideOnClose = hide; }
-    bool HideOnClose() const { return FHideOnClose; }
+    // Escape closes the window as its close box does, after the form's own key handler.
+    void SetCloseOnEscape(bool close) { FCloseOnEscape = close; }
 
     // Show centres the window's outer frame in the screen's work area the first time (a frame
     // larger than the area starts at its top left corner, the title bar on the screen), and
@@ -151,6 +152,7 @@ class TForm : public TObject {
     TPlacement FPlacement = TPlacement::NotYet;
     int FAlpha = 255;
     bool FHideOnClose = false;
+    bool FCloseOnEscape = false;
 };
 
 } // namespace Tk

@@ -3,10 +3,21 @@
 
 #include "toolkit/Control.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Tk {
+
+// A control's background: a colour of its own once given one, its form's until then.
+class TOwnColor {
+  public:
+    void Set(TColor color) { FColor = color; }
+    TColor Of(const TControl& control) const;
+
+  private:
+    std::optional<TColor> FColor;
+};
 
 class TButton : public TControl {
   public:
@@ -41,11 +52,9 @@ class TLabel : public TControl {
     void SetCaption(const std::string& caption);
     const std::string& Caption() const { return FCaption; }
     void SetAutoSize(bool autoSize);
-    void SetTransparent(bool transparent);
-    bool Transparent() const { return FTransparent; }
     void SetAlignment(TAlignment alignment);
     TAlignment Alignment() const { return FAlignment; }
-    // Until given a colour of its own, an opaque label takes its form's.
+    // The background, as TOwnColor keeps it.
     void SetColor(TColor color);
     TColor Color() const;
 
@@ -66,10 +75,8 @@ class TLabel : public TControl {
     int TextWidth() const;
     std::string FCaption;
     bool FAutoSize = true;
-    bool FTransparent = false;
     TAlignment FAlignment = TAlignment::LeftJustify;
-    TColor FColor;
-    bool FOwnColor = false;
+    TOwnColor FColor;
 };
 
 // Text on its own opaque background, of a fixed size.
@@ -82,7 +89,7 @@ class TStaticText : public TControl {
     void SetAlignment(TAlignment alignment);
     TAlignment Alignment() const { return FAlignment; }
     void SetColor(TColor color);
-    // The background: the form's colour until given one.
+    // The background, as TOwnColor keeps it.
     TColor Color() const;
 
   private:
@@ -90,9 +97,9 @@ class TStaticText : public TControl {
     void ApplyState() override;
     std::string CaptionText() const override { return FCaption; }
     std::string FCaption;
+    void FormColorChanged() override;
     TAlignment FAlignment = TAlignment::LeftJustify;
-    TColor FColor;
-    bool FOwnColor = false;
+    TOwnColor FColor;
 };
 
 // A box of text lines; here only ever shown read-only.
