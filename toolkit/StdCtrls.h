@@ -38,6 +38,7 @@ class TButton : public TControl {
     std::string CaptionText() const override { return FCaption; }
     // Enter and Space click the focused button.
     bool KeyPressed(const TKeyEvent& key) override;
+    bool TakesFocus() const override { return true; }
     std::string FCaption;
 };
 
@@ -128,6 +129,7 @@ class TRichEdit : public TControl {
     friend struct Native::Events;
     std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
     void ApplyState() override;
+    bool TakesFocus() const override { return FTabStop; }
     std::vector<std::string> FLines{""};
     bool FReadOnly = false;
     bool FTabStop = true;

@@ -161,6 +161,8 @@ class TControlPeer {
     virtual void Refresh() {}
     virtual void Invalidate() = 0;
     virtual void SetFocus() = 0;
+    // The focus handed on from a control being disabled or hidden, as the Tab key would.
+    virtual void PassFocus() { SetFocus(); }
     virtual bool Focused() const = 0;
     // Input as a user gives it, through the platform's own event path.
     virtual void PressKey(TKey key, bool repeat) = 0;
