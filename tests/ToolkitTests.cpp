@@ -251,8 +251,8 @@ TEST(Toolkit, FormHiddenOnCloseShowsAgain) {
     form.Hide();
 }
 
-// Escape closes a form that asks for it, from any control and after the form's own handler;
-// other forms and other keys leave it open.
+// Escape closes a form that asks for it, from the focused control and after the form's own
+// handler; other forms and other keys leave it open.
 TEST(Toolkit, EscapeClosesOnlyAFormThatAsksForIt) {
     struct TCase {
         bool CloseOnEscape;
@@ -264,13 +264,13 @@ TEST(Toolkit, EscapeClosesOnlyAFormThatAsksForIt) {
          {TCase{true, TKey::Escape, false, true}, TCase{true, TKey::Enter, false, false},
           TCase{true, TKey::Escape, true, false}, TCase{false, TKey::Escape, false, false}}) {
         TForm form;
-        TRichEdit box(form);
-        box.SetBounds(10, 10, 50, 20);
+        TButton button(form);
+        button.SetBounds(10, 10, 50, 20);
         form.SetHideOnClose(true);
         form.SetCloseOnEscape(c.CloseOnEscape);
         form.OnKeyPress = [&](TObject*, const TKeyEvent&) { return c.HandlerTakesIt; };
         form.Show();
-        box.PressKey(c.Key);
+        button.PressKey(c.Key);
         EXPECT_EQ(form.Visible(), !c.ClosedAfter)
             << int(c.Key) << c.CloseOnEscape << c.HandlerTakesIt;
         form.Hide();

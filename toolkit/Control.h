@@ -51,8 +51,8 @@ class TControl : public TObject {
     // Paints the control again.
     void Invalidate();
 
-    // Input as a user gives it to this control, delivered by the platform's event path.
-    // A repeat is the key's auto-repeat while held down.
+    // Test hooks: input as a user gives it to this control, delivered by the platform's event
+    // path. A repeat is the key's auto-repeat while held down.
     void PressKey(TKey key, bool repeat = false);
     void TypeText(const std::string& utf8);
 

@@ -25,7 +25,8 @@ struct Events;
 struct TMenuEntry;
 } // namespace Native
 
-// The part of the screen windows are placed in: the desktop less its panels.
+// The part of the screen windows are placed in: the desktop less its panels. A test hook: the
+// program itself never asks.
 TRect ScreenWorkArea();
 
 enum class TBorderStyle { Single, Sizeable };
@@ -92,9 +93,9 @@ class TForm : public TObject {
     void Close();
     // Paints the window again from what it keeps.
     void Repaint();
-    // What the client area shows now, controls included.
+    // Test hooks: what the client area shows now, controls included; whether the native
+    // window exists yet.
     TBitmap Snapshot();
-    // Whether the native window exists yet.
     bool HandleAllocated() const { return FPeer != nullptr; }
     // Makes the native window, hidden, if it is not there yet.
     Native::TFormPeer& HandleNeeded();

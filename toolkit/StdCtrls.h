@@ -118,7 +118,8 @@ class TRichEdit : public TControl {
     bool TabStop() const { return FTabStop; }
     void SetColor(TColor color);
     TColor Color() const { return FColor; }
-    // Selects all text as a user would; returns how many letters ended up selected.
+    // A test hook: selects all text as a user would; returns how many letters ended up
+    // selected.
     int SelectAll();
 
     // The text as a backend keeps it: lines joined by '\n'.

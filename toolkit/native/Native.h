@@ -57,7 +57,7 @@ void Quit(int code);
 void ProcessEvents();
 void ProcessEventsFor(int milliseconds);
 void Shutdown();
-// The screen area windows are placed in.
+// The screen area windows are placed in (ScreenWorkArea, a test hook, asks for it too).
 TRect WorkArea();
 
 // ---- Text -------------------------------------------------------------------------------
@@ -135,7 +135,7 @@ class TFormPeer {
     virtual void InvalidateSurface(const TRect& area) = 0;
     // Paints the whole window now.
     virtual void Repaint() = 0;
-    // The client area as shown, controls included.
+    // A test hook (TForm::Snapshot): the client area as shown, controls included.
     virtual TBitmap Snapshot() const = 0;
 };
 
@@ -164,10 +164,11 @@ class TControlPeer {
     // The focus handed on from a control being disabled or hidden, as the Tab key would.
     virtual void PassFocus() { SetFocus(); }
     virtual bool Focused() const = 0;
-    // Input as a user gives it, through the platform's own event path.
+    // Test hooks (TControl::PressKey, TypeText, TRichEdit::SelectAll): input as a user gives
+    // it, through the platform's own event path, and a text box's selection after a user's
+    // select-all.
     virtual void PressKey(TKey key, bool repeat) = 0;
     virtual void TypeText(const std::string& utf8) = 0;
-    // A text box's selection after a user's select-all.
     virtual int SelectAll() = 0;
 };
 
