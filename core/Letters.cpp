@@ -8,11 +8,24 @@ bool IsRussianLetter(TLetter c) {
     return RussianAlphabet.find(c) != TWord::npos;
 }
 
+namespace {
+// From a capital to its small letter, ё apart, which stands outside the run.
+constexpr TLetter CaseStep = U'а' - U'А';
+} // namespace
+
 TLetter UpperLetter(TLetter c) {
     if (c == U'ё')
         return U'Ё';
     if (c >= U'а' && c <= U'я')
-        return c - (U'а' - U'А');
+        return c - CaseStep;
+    return c;
+}
+
+TLetter LowerLetter(TLetter c) {
+    if (c == U'Ё')
+        return U'ё';
+    if (c >= U'А' && c <= U'Я')
+        return c + CaseStep;
     return c;
 }
 

@@ -13,7 +13,9 @@ constexpr std::size_t AlphabetSize = 33;
 extern const TWord RussianAlphabet;
 
 bool IsRussianLetter(TLetter c);
+// The other case of a Russian letter; any other character as it is.
 TLetter UpperLetter(TLetter c);
+TLetter LowerLetter(TLetter c);
 std::string ToUtf8(const TWord& word);
 std::string ToUtf8(TLetter c);
 

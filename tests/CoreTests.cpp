@@ -52,6 +52,15 @@ TEST(Letters, Utf8AndUppercase) {
     for (TLetter c : RussianAlphabet)
         upper += UpperLetter(c);
     EXPECT_EQ(ToUtf8(upper), "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    std::u32string lower;
+    for (TLetter c : upper)
+        lower += LowerLetter(c);
+    EXPECT_EQ(lower, RussianAlphabet);
+    // Only Russian letters change case.
+    for (TLetter c : {U'*', U'A', U'z', U'Ѐ', U'ѐ', U'Ґ', U'0'}) {
+        EXPECT_EQ(UpperLetter(c), c);
+        EXPECT_EQ(LowerLetter(c), c);
+    }
 }
 
 TEST(WordTable, EveryEntryHasItsLevelsLengthAndOnlyRussianLetters) {

@@ -110,6 +110,29 @@ TEST(Toolkit, FocusedButtonIsPressedByKeyAndDisablingPassesTheFocusOn) {
     form.Hide();
 }
 
+// A hidden focused control hands the focus on as a disabled one does, past controls that take
+// none, round from the start of the tab order.
+TEST(Toolkit, HidingTheFocusedControlPassesTheFocusOnRoundTheTabOrder) {
+    TForm form;
+    TButton first(form);
+    TLabel label(form);
+    TRichEdit box(form);
+    TButton second(form), last(form);
+    box.SetTabStop(false);
+    for (TControl* c : std::initializer_list<TControl*>{&first, &label, &box, &second, &last})
+        c->SetBounds(0, 0, 20, 20);
+    form.Show();
+    form.SetFocus();
+    Application().ProcessMessages();
+    last.SetFocus();
+    ASSERT_TRUE(last.Focused());
+    last.SetVisible(false);
+    EXPECT_TRUE(first.Focused());
+    first.SetVisible(false);
+    EXPECT_TRUE(second.Focused()); // the label and the box out of the tab order skipped
+    form.Hide();
+}
+
 // A finger on a grid of two rows of two cells, 26 px each from (43, 10), with a 20 px button
 // in the middle of each but the last: every point of a cell is its button's, in the gaps and
 // the outer margin too; the button under the finger when it lifts is the one clicked.
@@ -226,6 +249,32 @@ TEST(Toolkit, FormHiddenOnCloseShowsAgain) {
     form.Show();
     EXPECT_TRUE(form.Visible());
     form.Hide();
+}
+
+// Escape closes a form that asks for it, from the focused control and after the form's own
+// handler; other forms and other keys leave it open.
+TEST(Toolkit, EscapeClosesOnlyAFormThatAsksForIt) {
+    struct TCase {
+        bool CloseOnEscape;
+        TKey Key;
+        bool HandlerTakesIt;
+        bool ClosedAfter;
+    };
+    for (const TCase c :
+         {TCase{true, TKey::Escape, false, true}, TCase{true, TKey::Enter, false, false},
+          TCase{true, TKey::Escape, true, false}, TCase{false, TKey::Escape, false, false}}) {
+        TForm form;
+        TButton button(form);
+        button.SetBounds(10, 10, 50, 20);
+        form.SetHideOnClose(true);
+        form.SetCloseOnEscape(c.CloseOnEscape);
+        form.OnKeyPress = [&](TObject*, const TKeyEvent&) { return c.HandlerTakesIt; };
+        form.Show();
+        button.PressKey(c.Key);
+        EXPECT_EQ(form.Visible(), !c.ClosedAfter)
+            << int(c.Key) << c.CloseOnEscape << c.HandlerTakesIt;
+        form.Hide();
+    }
 }
 
 TEST(Toolkit, FormNotHiddenOnCloseLetsItsNativeWindowGo) {

@@ -134,4 +134,14 @@ void TApplication::Shutdown() {
     FInitialized = false;
 }
 
+void Native::Events::FaceMissing(const std::string& name) {
+    static bool told = false;
+    if (told)
+        return;
+    told = true;
+    const std::string line = TApplication::Identity().Line(
+        "no installed font for \"" + name + "\" or its stand-ins; texts may show as empty boxes\n");
+    std::fputs(line.c_str(), stderr);
+}
+
 } // namespace Tk

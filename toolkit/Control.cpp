@@ -61,15 +61,18 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
     if (visible == FVisible)
         return;
+    if (!visible)
+        PassFocusOn();
     FVisible = visible;
     if (FPeer)
         FPeer->SetVisible(visible);
 }
 
-// A disabled control that had the focus hands it on to the next one in the tab order.
 void TControl::SetEnabled(bool enabled) {
     if (enabled == FEnabled)
         return;
+    if (!enabled)
+        PassFocusOn();
     FEnabled = enabled;
     if (FPeer)
         FPeer->SetEnabled(enabled);
@@ -113,6 +116,21 @@ void TControl::SetTabOrder(int position) {
     std::erase(list, this);
     const auto at = std::clamp(position, 0, int(list.size()));
     list.insert(list.begin() + at, this);
+}
+
+// Where no other control can take it, the platform keeps the keyboard with the form.
+void TControl::PassFocusOn() {
+    if (!Focused())
+        return;
+    const auto& list = FOwner.FControls;
+    const auto at = std::size_t(std::find(list.begin(), list.end(), this) - list.begin());
+    for (std::size_t step = 1; step < list.size(); ++step) {
+        TControl* next = list[(at + step) % list.size()];
+        if (next->FPeer && next->FVisible && next->FEnabled && next->TakesFocus()) {
+            next->FPeer->PassFocus();
+            return;
+        }
+    }
 }
 
 void TControl::SetFocus() {

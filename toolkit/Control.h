@@ -41,7 +41,9 @@ class TControl : public TObject {
     void SetAccessibleName(const std::string& name);
     std::string AccessibleName() const;
 
-    // Keyboard focus follows the tab order: by default the order the controls were made.
+    // Keyboard focus follows the tab order: by default the order the controls were made. A
+    // focused control being disabled or hidden hands the focus on first, to the next one in
+    // the tab order that can take it, round from the start.
     void SetTabOrder(int position);
     void SetFocus();
     bool Focused() const;
@@ -49,8 +51,8 @@ class TControl : public TObject {
     // Paints the control again.
     void Invalidate();
 
-    // Input as a user gives it to this control, delivered by the platform's event path.
-    // A repeat is the key's auto-repeat while held down.
+    // Test hooks: input as a user gives it to this control, delivered by the platform's event
+    // path. A repeat is the key's auto-repeat while held down.
     void PressKey(TKey key, bool repeat = false);
     void TypeText(const std::string& utf8);
 
@@ -67,6 +69,10 @@ class TControl : public TObject {
     virtual std::string CaptionText() const { return {}; }
     // The caption changed: its accessible name follows where it has none of its own.
     void CaptionChanged();
+    // Whether the control takes the keyboard focus, when shown and enabled.
+    virtual bool TakesFocus() const { return false; }
+    // The form's colour changed: a control that takes it shows it again.
+    virtual void FormColorChanged() { Invalidate(); }
     // A key on the form while this control has the focus; true when the control used it.
     virtual bool KeyPressed(const TKeyEvent&) { return false; }
 
@@ -77,6 +83,7 @@ class TControl : public TObject {
     void CreatePeer(Native::TFormPeer& form);
     void SendAccessibleName();
     void SendLayout();
+    void PassFocusOn();
     // Font, bounds and state sent again: the form's scale changed, or its faces did.
     void Rescaled();
     void DestroyPeer();

@@ -183,7 +183,7 @@ void TForm::SetColor(TColor color) {
     FCanvas.Forget();
     FSurface.Changed({0, 0, FSurface.Width(), FSurface.Height()});
     for (TControl* control : FControls)
-        control->Invalidate(); // labels and static text take the form's colour
+        control->FormColorChanged();
 }
 
 void TForm::SetAlphaBlend(int value) {
@@ -343,13 +343,18 @@ TBitmap TForm::Snapshot() {
     return HandleNeeded().Snapshot();
 }
 
-// Auto-repeat never presses anything again; then the form's handler, then the shortcuts.
+// Auto-repeat never presses anything again; then the form's handler, Escape, the focused
+// control, then the shortcuts.
 bool TForm::KeyPressed(const TKeyEvent& key, bool repeat) {
     const bool presses = key.Key == TKey::Enter || key.Key == TKey::Space || key.Char != 0;
     if (repeat && presses)
         return true;
     if (OnKeyPress && OnKeyPress(this, key))
         return true;
+    if (FCloseOnEscape && key.Key == TKey::Escape) {
+        Close();
+        return true;
+    }
     for (TControl* control : FControls)
         if (control->Focused())
             if (control->KeyPressed(key))

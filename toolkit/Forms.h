@@ -25,7 +25,8 @@ struct Events;
 struct TMenuEntry;
 } // namespace Native
 
-// The part of the screen windows are placed in: the desktop less its panels.
+// The part of the screen windows are placed in: the desktop less its panels. A test hook: the
+// program itself never asks.
 TRect ScreenWorkArea();
 
 enum class TBorderStyle { Single, Sizeable };
@@ -74,7 +75,8 @@ class TForm : public TObject {
     TMainMenu* Menu() const { return FMenu; }
     // Closing by the close box only hides the window; otherwise its native window goes.
     void SetHideOnClose(bool hide) { FHideOnClose = hide; }
-    bool HideOnClose() const { return FHideOnClose; }
+    // Escape closes the window as its close box does, after the form's own key handler.
+    void SetCloseOnEscape(bool close) { FCloseOnEscape = close; }
 
     // Show centres the window's outer frame in the screen's work area the first time (a frame
     // larger than the area starts at its top left corner, the title bar on the screen), and
@@ -91,9 +93,9 @@ class TForm : public TObject {
     void Close();
     // Paints the window again from what it keeps.
     void Repaint();
-    // What the client area shows now, controls included.
+    // Test hooks: what the client area shows now, controls included; whether the native
+    // window exists yet.
     TBitmap Snapshot();
-    // Whether the native window exists yet.
     bool HandleAllocated() const { return FPeer != nullptr; }
     // Makes the native window, hidden, if it is not there yet.
     Native::TFormPeer& HandleNeeded();
@@ -151,6 +153,7 @@ class TForm : public TObject {
     TPlacement FPlacement = TPlacement::NotYet;
     int FAlpha = 255;
     bool FHideOnClose = false;
+    bool FCloseOnEscape = false;
 };
 
 } // namespace Tk

@@ -14,9 +14,6 @@ namespace Tk {
 // Icons of one size, looked up by index.
 class TImageList : public TObject {
   public:
-    TImageList(int width, int height) : FWidth(width), FHeight(height) {}
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
     int Count() const { return int(FImages.size()); }
     void Add(const TBitmap& image) { FImages.push_back(image); }
     const TBitmap* Image(int index) const {
@@ -24,7 +21,6 @@ class TImageList : public TObject {
     }
 
   private:
-    int FWidth, FHeight;
     std::vector<TBitmap> FImages;
 };
 

@@ -87,23 +87,21 @@ void TLabel::SetAutoSize(bool autoSize) {
         ApplyState();
 }
 
-void TLabel::SetTransparent(bool transparent) {
-    FTransparent = transparent;
-    Invalidate();
-}
-
 void TLabel::SetAlignment(TAlignment alignment) {
     FAlignment = alignment;
     Invalidate();
 }
 
+TColor TOwnColor::Of(const TControl& control) const {
+    return FColor.value_or(control.Owner().Color());
+}
+
 TColor TLabel::Color() const {
-    return FOwnColor ? FColor : Owner().Color();
+    return FColor.Of(*this);
 }
 
 void TLabel::SetColor(TColor color) {
-    FColor = color;
-    FOwnColor = true;
+    FColor.Set(color);
     Invalidate();
 }
 
@@ -151,12 +149,16 @@ void TStaticText::SetAlignment(TAlignment alignment) {
 }
 
 TColor TStaticText::Color() const {
-    return FOwnColor ? FColor : Owner().Color();
+    return FColor.Of(*this);
+}
+
+void TStaticText::FormColorChanged() {
+    if (Peer())
+        Peer()->SetColor(Color());
 }
 
 void TStaticText::SetColor(TColor color) {
-    FColor = color;
-    FOwnColor = true;
+    FColor.Set(color);
     if (Peer())
         Peer()->SetColor(color);
 }
@@ -180,12 +182,16 @@ std::string TRichEdit::Join(const std::vector<std::string>& lines) {
     return text;
 }
 
+// A line ends in '\n', "\r\n" or a lone '\r', as the platforms' text boxes end them.
 std::vector<std::string> TRichEdit::Split(const std::string& text) {
     std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '\n')
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue; // the '\n' ends the line
+        if (c == '\n' || c == '\r')
             lines.emplace_back();
-        else if (c != '\r')
+        else
             lines.back() += c;
     }
     return lines;

@@ -3,10 +3,21 @@
 
 #include "toolkit/Control.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Tk {
+
+// A control's background: a colour of its own once given one, its form's until then.
+class TOwnColor {
+  public:
+    void Set(TColor color) { FColor = color; }
+    TColor Of(const TControl& control) const;
+
+  private:
+    std::optional<TColor> FColor;
+};
 
 class TButton : public TControl {
   public:
@@ -27,6 +38,7 @@ class TButton : public TControl {
     std::string CaptionText() const override { return FCaption; }
     // Enter and Space click the focused button.
     bool KeyPressed(const TKeyEvent& key) override;
+    bool TakesFocus() const override { return true; }
     std::string FCaption;
 };
 
@@ -41,11 +53,9 @@ class TLabel : public TControl {
     void SetCaption(const std::string& caption);
     const std::string& Caption() const { return FCaption; }
     void SetAutoSize(bool autoSize);
-    void SetTransparent(bool transparent);
-    bool Transparent() const { return FTransparent; }
     void SetAlignment(TAlignment alignment);
     TAlignment Alignment() const { return FAlignment; }
-    // Until given a colour of its own, an opaque label takes its form's.
+    // The background, as TOwnColor keeps it.
     void SetColor(TColor color);
     TColor Color() const;
 
@@ -66,10 +76,8 @@ class TLabel : public TControl {
     int TextWidth() const;
     std::string FCaption;
     bool FAutoSize = true;
-    bool FTransparent = false;
     TAlignment FAlignment = TAlignment::LeftJustify;
-    TColor FColor;
-    bool FOwnColor = false;
+    TOwnColor FColor;
 };
 
 // Text on its own opaque background, of a fixed size.
@@ -82,7 +90,7 @@ class TStaticText : public TControl {
     void SetAlignment(TAlignment alignment);
     TAlignment Alignment() const { return FAlignment; }
     void SetColor(TColor color);
-    // The background: the form's colour until given one.
+    // The background, as TOwnColor keeps it.
     TColor Color() const;
 
   private:
@@ -90,9 +98,9 @@ class TStaticText : public TControl {
     void ApplyState() override;
     std::string CaptionText() const override { return FCaption; }
     std::string FCaption;
+    void FormColorChanged() override;
     TAlignment FAlignment = TAlignment::LeftJustify;
-    TColor FColor;
-    bool FOwnColor = false;
+    TOwnColor FColor;
 };
 
 // A box of text lines; here only ever shown read-only.
@@ -110,7 +118,8 @@ class TRichEdit : public TControl {
     bool TabStop() const { return FTabStop; }
     void SetColor(TColor color);
     TColor Color() const { return FColor; }
-    // Selects all text as a user would; returns how many characters ended up selected.
+    // A test hook: selects all text as a user would; returns how many letters ended up
+    // selected.
     int SelectAll();
 
     // The text as a backend keeps it: lines joined by '\n'.
@@ -121,6 +130,7 @@ class TRichEdit : public TControl {
     friend struct Native::Events;
     std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
     void ApplyState() override;
+    bool TakesFocus() const override { return FTabStop; }
     std::vector<std::string> FLines{""};
     bool FReadOnly = false;
     bool FTabStop = true;

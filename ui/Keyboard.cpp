@@ -2,7 +2,7 @@
 
 namespace Ui {
 
-// Alphabetical, three rows of eleven; the button numbers follow the focus order.
+// Alphabetical, row by row on KeyGrid; the button numbers follow the focus order.
 const std::array<TKeyboardKey, KeyCount> Keyboard{{
     {U'а', 31, 0, 0}, {U'б', 26, 0, 1},  {U'в', 25, 0, 2},  {U'г', 24, 0, 3}, {U'д', 23, 0, 4},
     {U'е', 22, 0, 5}, {U'ё', 21, 0, 6},  {U'ж', 1, 0, 7},   {U'з', 2, 0, 8},  {U'и', 3, 0, 9},
@@ -12,5 +12,9 @@ const std::array<TKeyboardKey, KeyCount> Keyboard{{
     {U'ш', 19, 2, 3}, {U'щ', 20, 2, 4},  {U'ъ', 27, 2, 5},  {U'ы', 28, 2, 6}, {U'ь', 29, 2, 7},
     {U'э', 30, 2, 8}, {U'ю', 33, 2, 9},  {U'я', 32, 2, 10},
 }};
+
+const TKeyboardKey& KeyAt(int row, int column) {
+    return Keyboard[std::size_t(row * KeyGrid.Columns + column)];
+}
 
 } // namespace Ui

@@ -21,18 +21,10 @@ constexpr std::array<TLayoutRow, 4> Layout{{
     {U"ё", U"`", U"~"},
 }};
 
-Core::TLetter LowerLetter(char32_t c) {
-    if (c == U'Ё')
-        return U'ё';
-    if (c >= U'А' && c <= U'Я')
-        return c + (U'а' - U'А');
-    return c;
-}
-
 } // namespace
 
 Core::TLetter LetterOfKey(char32_t typed) {
-    const Core::TLetter lower = LowerLetter(typed);
+    const Core::TLetter lower = Core::LowerLetter(typed);
     if (Core::IsRussianLetter(lower))
         return lower;
     for (const TLayoutRow& row : Layout)
@@ -48,7 +40,6 @@ bool IsArrow(Tk::TKey key) {
 }
 
 bool StepOnGrid(Tk::TKey arrow, int& row, int& column) {
-    constexpr int Rows = 3, Columns = KeyCount / Rows;
     int r = row, c = column;
     switch (arrow) {
     case Tk::TKey::Left:
@@ -66,7 +57,7 @@ bool StepOnGrid(Tk::TKey arrow, int& row, int& column) {
     default:
         return false;
     }
-    if (r < 0 || r >= Rows || c < 0 || c >= Columns)
+    if (r < 0 || r >= KeyGrid.Rows || c < 0 || c >= KeyGrid.Columns)
         return false;
     row = r;
     column = c;

@@ -246,7 +246,7 @@ bool TForm1::MoveFocus(Tk::TKey arrow) {
         return false;
     int row = focused->Row, column = focused->Column;
     while (Ui::StepOnGrid(arrow, row, column)) {
-        const auto& key = Ui::Keyboard[std::size_t(row * (Ui::KeyCount / 3) + column)];
+        const auto& key = Ui::KeyAt(row, column);
         if (Button(key.Number).Enabled()) {
             Button(key.Number).SetFocus();
             return true;

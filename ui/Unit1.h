@@ -68,7 +68,7 @@ class TForm1 : public Tk::TForm {
     Tk::TLabel Label1{*this};
     Tk::TLabel Label12{*this};
     Tk::TPaintBox PaintBox1{*this}; // the figure, for screen readers
-    Tk::TImageList ImageList1{16, 16};
+    Tk::TImageList ImageList1;
     Tk::TMainMenu MainMenu1;
     Tk::TTimer Timer1;
     Tk::TMenuItem *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr;

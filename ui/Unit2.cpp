@@ -25,12 +25,7 @@ TForm2::TForm2()
     SetColor(Tk::clSkyBlue);
     SetFormStyle(Tk::TFormStyle::StayOnTop);
     SetHideOnClose(true);
-    OnKeyPress = [this](Tk::TObject*, const Tk::TKeyEvent& key) {
-        if (key.Key != Tk::TKey::Escape)
-            return false;
-        Close();
-        return true;
-    };
+    SetCloseOnEscape(true);
 
     Label3.SetAutoSize(false);
     Label3.SetAlignment(Tk::TAlignment::Center);

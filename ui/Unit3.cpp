@@ -29,12 +29,7 @@ TForm3::TForm3()
     SetOuterSize(342, 273);
     SetColor(Tk::clSkyBlue);
     SetHideOnClose(true);
-    OnKeyPress = [this](Tk::TObject*, const Tk::TKeyEvent& key) {
-        if (key.Key != Tk::TKey::Escape)
-            return false;
-        Close();
-        return true;
-    };
+    SetCloseOnEscape(true);
 
     RichEdit1.SetBounds(8, 8, 321, 225);
     RichEdit1.SetFont({"Courier", 13, false, false, Tk::clNavy, Tk::TFontCharset::Russian});

@@ -60,7 +60,7 @@ void Quit(int code);
 void ProcessEvents();
 void ProcessEventsFor(int milliseconds);
 void Shutdown();
-// The screen area windows are placed in.
+// The screen area windows are placed in (ScreenWorkArea, a test hook, asks for it too).
 TRect WorkArea();
 
 // ---- Text -------------------------------------------------------------------------------
@@ -140,7 +140,7 @@ class TFormPeer {
     virtual void InvalidateSurface(const TRect& area) = 0;
     // Test hook: paints the whole window now.
     virtual void Repaint() = 0;
-    // Test hook: the client area as shown, controls included.
+    // A test hook (TForm::Snapshot): the client area as shown, controls included.
     virtual TBitmap Snapshot() const = 0;
 };
 
@@ -166,11 +166,14 @@ class TControlPeer {
     virtual void Refresh() {}
     virtual void Invalidate() = 0;
     virtual void SetFocus() = 0;
+    // The focus handed on from a control being disabled or hidden, as the Tab key would.
+    virtual void PassFocus() { SetFocus(); }
     virtual bool Focused() const = 0;
-    // Test hook: input as a user gives it, through the platform's own event path.
+    // Test hooks (TControl::PressKey, TypeText, TRichEdit::SelectAll): input as a user gives
+    // it, through the platform's own event path, and a text box's selection after a user's
+    // select-all.
     virtual void PressKey(TKey key, bool repeat) = 0;
     virtual void TypeText(const std::string& utf8) = 0;
-    // Test hook: a text box's selection after a user's select-all.
     virtual int SelectAll() = 0;
 };
 
@@ -244,6 +247,9 @@ struct Events {
     static void TextEdited(TRichEdit& edit, const std::string& text);
     // The form's backing image, for controls drawn over it.
     static const TSurface& Surface(const TForm& form);
+    // No face is installed for the font's name nor for any of its stand-ins: the user is
+    // told, once in the whole run, on the error stream.
+    static void FaceMissing(const std::string& name);
 };
 
 } // namespace Native

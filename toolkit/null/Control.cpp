@@ -45,17 +45,18 @@ TControlPeer::~TControlPeer() {
     FForm.Remove(*this);
 }
 
-// A control that had the focus and can no longer take it hands it on.
+// The platform-free half hands the focus on before it disables or hides the focused control;
+// where no other control could take it, the form keeps the keys and no control has them.
 void TControlPeer::SetVisible(bool visible) {
     FVisible = visible;
     if (!visible && Focused())
-        FForm.PassFocusOn();
+        FForm.Focus(nullptr);
 }
 
 void TControlPeer::SetEnabled(bool enabled) {
     FEnabled = enabled;
     if (!enabled && Focused())
-        FForm.PassFocusOn();
+        FForm.Focus(nullptr);
 }
 
 // Refused by a control that cannot take it, as the platforms refuse it.

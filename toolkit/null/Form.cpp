@@ -86,21 +86,4 @@ void TFormPeer::Remove(const TControlPeer& control) {
         FFocused = nullptr;
 }
 
-// The next one in the order made that can take the focus, from the focused one on, round to
-// the first; none where no other can.
-void TFormPeer::PassFocusOn() {
-    const auto at = std::find(FControls.begin(), FControls.end(), FFocused);
-    FFocused = nullptr;
-    if (at == FControls.end())
-        return;
-    const std::size_t from = std::size_t(at - FControls.begin()), count = FControls.size();
-    for (std::size_t step = 1; step < count; ++step) {
-        TControlPeer* next = FControls[(from + step) % count];
-        if (next->CanFocus()) {
-            FFocused = next;
-            return;
-        }
-    }
-}
-
 } // namespace Tk::NullBackend

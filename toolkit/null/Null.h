@@ -82,8 +82,6 @@ class TFormPeer : public Native::TFormPeer {
     void Remove(const TControlPeer& control);
     void Focus(TControlPeer* control) { FFocused = control; }
     const TControlPeer* Focused() const { return FFocused; }
-    // The focused control can no longer take the focus: the next one that can has it.
-    void PassFocusOn();
 
   private:
     TForm& FForm;

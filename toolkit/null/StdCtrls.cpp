@@ -16,8 +16,7 @@ void TLabelPeer::Paint(TBitmap& client) const {
             for (int x = std::max(r.Left, 0); x < std::min(r.Right, client.Width); ++x)
                 client.At(x, y) = colour;
     };
-    if (!FLabel.Transparent())
-        fill(FBounds, FLabel.Color());
+    fill(FBounds, FLabel.Color());
     if (FLabel.Caption().empty())
         return;
     const Native::TTextMetrics ink = Native::MeasureText(FFont, FLabel.Caption());

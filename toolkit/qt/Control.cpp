@@ -20,7 +20,7 @@ void TWidgetPeer::SetVisible(bool visible) {
     FWidget->setVisible(visible);
 }
 
-// Qt hands the focus of a widget being disabled on to the next one itself.
+// The focus has been handed on before: Qt finds no focused widget to hand on.
 void TWidgetPeer::SetEnabled(bool enabled) {
     FWidget->setEnabled(enabled);
 }
@@ -66,6 +66,11 @@ void TWidgetPeer::Invalidate() {
 
 void TWidgetPeer::SetFocus() {
     FWidget->setFocus(Qt::OtherFocusReason);
+}
+
+// Styles show the focus ring of a focus moved from the keyboard.
+void TWidgetPeer::PassFocus() {
+    FWidget->setFocus(Qt::TabFocusReason);
 }
 
 bool TWidgetPeer::Focused() const {

@@ -23,6 +23,7 @@ class TWidgetPeer : public Native::TControlPeer {
     void SetAccessibleName(const std::string& name) override;
     void Invalidate() override;
     void SetFocus() override;
+    void PassFocus() override;
     bool Focused() const override;
     void PressKey(TKey key, bool repeat) override;
     void TypeText(const std::string& utf8) override;

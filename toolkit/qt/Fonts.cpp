@@ -1,14 +1,12 @@
 // Fonts on Qt: each named face resolved once to the installed families that stand in for it,
 // so that Qt never searches for a fallback.
 #include "Qt.h"
-#include "toolkit/Application.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstdio>
 #include <map>
 
 namespace Tk {
@@ -38,14 +36,8 @@ QStringList Installed(const std::string& name) {
         if (HasRussian(systems))
             break;
     }
-    static bool told = false; // once for the whole run
-    if (families.isEmpty() && !told) {
-        told = true;
-        const std::string line =
-            TApplication::Identity().Line("no installed font for \"" + name +
-                                          "\" or its stand-ins; texts may show as empty boxes\n");
-        std::fputs(line.c_str(), stderr);
-    }
+    if (families.isEmpty())
+        Native::Events::FaceMissing(name);
     return resolved[name] = families;
 }
 

@@ -46,8 +46,7 @@ class TLabelWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (!FLabel.Transparent())
-            painter.fillRect(rect(), Colour(FLabel.Color()));
+        painter.fillRect(rect(), Colour(FLabel.Color()));
         painter.setFont(font());
         painter.setPen(Colour(FLabel.Font().Color));
         const TLabel::TTextOrigin origin = FLabel.TextOrigin();

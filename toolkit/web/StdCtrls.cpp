@@ -30,20 +30,13 @@ void TLabelPeer::Invalidate() {
     const TLabel::TTextOrigin origin = FLabel.TextOrigin();
     const int ascent = Native::MeasureText(FLabel.Font(), FLabel.Caption()).Ascent;
     TkLabelText(FId, FLabel.Caption().c_str(), origin.X, origin.Baseline, ascent);
-    TkControlBackground(FId, FLabel.Transparent() ? -1 : std::int32_t(Rgb(FLabel.Color())));
+    TkControlBackground(FId, std::int32_t(Rgb(FLabel.Color())));
 }
 
-TStaticTextPeer::TStaticTextPeer(TStaticText& text, Native::TFormPeer& form)
-    : TControlPeer(form, "static"), FText(text) {}
-void TStaticTextPeer::Invalidate() {
-    SetColor(FText.Color());
-}
+TStaticTextPeer::TStaticTextPeer(TStaticText&, Native::TFormPeer& form)
+    : TControlPeer(form, "static") {}
 
-TRichEditPeer::TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form)
-    : TControlPeer(form, "memo"), FEdit(edit) {}
-void TRichEditPeer::Invalidate() {
-    SetColor(FEdit.Color());
-}
+TRichEditPeer::TRichEditPeer(TRichEdit&, Native::TFormPeer& form) : TControlPeer(form, "memo") {}
 
 TButtonGridPeer::TButtonGridPeer(TButtonGrid& grid, Native::TFormPeer& form) : FId(NextId()) {
     TkGridCreate(FId, FormId(form));

@@ -169,21 +169,12 @@ class TLabelPeer : public TControlPeer {
 class TStaticTextPeer : public TControlPeer {
   public:
     TStaticTextPeer(TStaticText& text, Native::TFormPeer& form);
-    void Invalidate() override;
-
-  private:
-    TStaticText& FText;
 };
 
 // Read-only, unselectable and out of the keyboard's way: the only kind the library makes.
 class TRichEditPeer : public TControlPeer {
   public:
     TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form);
-    void Invalidate() override;
-    void Refresh() override { Invalidate(); }
-
-  private:
-    TRichEdit& FEdit;
 };
 
 // A named picture over the canvas, for screen readers.

@@ -71,14 +71,13 @@ void TChildWindow::SetVisible(bool visible) {
     ShowWindow(FHwnd, visible ? SW_SHOWNA : SW_HIDE);
 }
 
-// A disabled window that keeps the focus leaves the keyboard dead: the focus goes on first.
+// The focus has been handed on before where another control could take it; a disabled
+// window that keeps it leaves the keyboard dead, so the form takes it then.
 void TChildWindow::SetEnabled(bool enabled) {
     if (enabled == (IsWindowEnabled(FHwnd) != FALSE))
         return;
-    if (!enabled && GetFocus() == FHwnd) {
-        HWND next = GetNextDlgTabItem(FForm, FHwnd, FALSE);
-        ::SetFocus(next && next != FHwnd ? next : FForm);
-    }
+    if (!enabled && GetFocus() == FHwnd)
+        ::SetFocus(FForm);
     EnableWindow(FHwnd, enabled);
 }
 

@@ -1,10 +1,8 @@
 // Fonts on Win32: each named face resolved once to an installed one that has the letters the
 // font asks for, through the stand-in table, then the system's faces.
 #include "Win32.h"
-#include "toolkit/Application.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <tuple>
 
@@ -87,10 +85,7 @@ std::wstring Resolve(const std::string& name, BYTE charset) {
     if (face.empty())
         face = AnyFace(TextDc(), charset, false);
     if (face.empty()) {
-        const std::string line = TApplication::Identity().Line(
-            "no font installed for \"" + name +
-            "\" or its stand-ins; its texts may show as empty boxes\n");
-        std::fputs(line.c_str(), stderr);
+        Native::Events::FaceMissing(name);
         face = Wide(name);
     }
     return face;

@@ -9,18 +9,6 @@ namespace Tk::Win32Backend {
 
 namespace {
 
-// Lines end in "\r" or "\r\n" in the box and in '\n' outside it.
-std::string PlainLines(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r')
-            out += text[i];
-        else if (i + 1 >= text.size() || text[i + 1] != '\n')
-            out += '\n';
-    }
-    return out;
-}
-
 // A library of the system's, from the system folder alone: never one of that name beside
 // the program. By its full path where Windows 7 lacks the flag (without KB2533623).
 HMODULE LoadSystemLibrary(const wchar_t* name) {
@@ -71,19 +59,33 @@ HBRUSH TButtonPeer::Colour(HDC dc) {
 }
 
 TStaticTextPeer::TStaticTextPeer(const TStaticText& text, Native::TFormPeer& form)
-    : TChildWindow(form, text, L"STATIC", SS_OWNERDRAW), FText(text) {}
+    : TChildWindow(form, text, L"STATIC", SS_OWNERDRAW) {}
+
+void TStaticTextPeer::SetText(const std::string& caption) {
+    FCaption = Wide(caption);
+    Invalidate();
+}
+
+void TStaticTextPeer::SetColor(TColor color) {
+    FColor = color;
+    Invalidate();
+}
+
+void TStaticTextPeer::SetAlignment(TAlignment alignment) {
+    FAlignment = alignment;
+    Invalidate();
+}
 
 void TStaticTextPeer::DrawItem(const DRAWITEMSTRUCT& draw) {
     RECT area = draw.rcItem;
-    FillRect(draw.hDC, &area, BrushHandle(FText.Color()));
+    FillRect(draw.hDC, &area, BrushHandle(FColor));
     const HGDIOBJ previous = SelectObject(draw.hDC, FontHandle(FFont)); // at the form's scale
     SetBkMode(draw.hDC, TRANSPARENT);
-    SetTextColor(draw.hDC, ToWin(FText.Font().Color));
-    const UINT align = FText.Alignment() == TAlignment::Center         ? DT_CENTER
-                       : FText.Alignment() == TAlignment::RightJustify ? DT_RIGHT
-                                                                       : DT_LEFT;
-    const std::wstring caption = Wide(FText.Caption());
-    DrawTextW(draw.hDC, caption.c_str(), int(caption.size()), &area,
+    SetTextColor(draw.hDC, ToWin(FFont.Color));
+    const UINT align = FAlignment == TAlignment::Center         ? DT_CENTER
+                       : FAlignment == TAlignment::RightJustify ? DT_RIGHT
+                                                                : DT_LEFT;
+    DrawTextW(draw.hDC, FCaption.c_str(), int(FCaption.size()), &area,
               align | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
     SelectObject(draw.hDC, previous);
 }
@@ -121,7 +123,7 @@ void TRichEditPeer::SetColor(TColor color) {
 
 void TRichEditPeer::Command(WORD code) {
     if (code == EN_CHANGE && !FSetting)
-        Native::Events::TextEdited(FEdit, PlainLines(WindowText(FHwnd)));
+        Native::Events::TextEdited(FEdit, WindowText(FHwnd));
 }
 
 // A user selects with the mouse or the keyboard, neither of which reaches a disabled box.
@@ -177,10 +179,7 @@ LRESULT CALLBACK TPaintedWindow::Proc(HWND hwnd, UINT message, WPARAM w, LPARAM 
 }
 
 void TLabelPeer::Paint(HDC dc, const RECT& area) {
-    if (FLabel.Transparent())
-        PaintSurface(dc, area);
-    else
-        FillRect(dc, &area, BrushHandle(FLabel.Color()));
+    FillRect(dc, &area, BrushHandle(FLabel.Color()));
     const std::wstring text = Wide(FLabel.Caption());
     const HGDIOBJ previous = SelectObject(dc, FontHandle(FFont)); // at the form's scale
     SetBkMode(dc, TRANSPARENT);

@@ -22,18 +22,20 @@ class TButtonPeer : public TChildWindow {
 };
 
 // Drawn by its peer, so that its window text can be the name screen readers read while it
-// shows its caption.
+// shows its caption: the caption, colour and alignment it was sent.
 class TStaticTextPeer : public TChildWindow {
   public:
     TStaticTextPeer(const TStaticText& text, Native::TFormPeer& form);
-    void SetText(const std::string&) override { Invalidate(); }
+    void SetText(const std::string& caption) override;
     void SetAccessibleName(const std::string& name) override { TChildWindow::SetText(name); }
-    void SetColor(TColor) override { Invalidate(); }
-    void SetAlignment(TAlignment) override { Invalidate(); }
+    void SetColor(TColor color) override;
+    void SetAlignment(TAlignment alignment) override;
     void DrawItem(const DRAWITEMSTRUCT& draw) override;
 
   private:
-    const TStaticText& FText;
+    std::wstring FCaption;
+    TColor FColor;
+    TAlignment FAlignment = TAlignment::LeftJustify;
 };
 
 class TRichEditPeer : public TChildWindow {
