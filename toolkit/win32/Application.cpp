@@ -20,7 +20,7 @@ extern "C" int __cdecl __wgetmainargs(int* count, wchar_t*** arguments, wchar_t*
 
 // The stack protector's canary, from the runtime's library (libssp), which fills it in from
 // CryptoAPI at start-up unless it is set already: that loads a cryptographic provider and
-// three libraries before main() (about 5 ms under Wine). It is drawn here instead from the
+// three libraries before main() (README, Benchmark, has the cost). It is drawn here from the
 // system's own random generator (RtlGenRandom), as a TLS callback, which the loader runs as
 // the program attaches: before any of the program's code.
 extern "C" void* __stack_chk_guard;
@@ -175,7 +175,7 @@ void ShowError(const std::string& message) {
 // The command line in UTF-16, as the C runtime splits it for a wide main(): the narrow one
 // has lost every letter outside the ANSI code page. The runtime's split, not SHELL32's: that
 // library and the many it loads would be loaded before main() only for this, which under
-// Wine held the window back by about ten milliseconds.
+// Wine held the window back (README, Benchmark).
 std::vector<std::string> Arguments(int, char**) {
     int count = 0;
     wchar_t** wide = nullptr;
