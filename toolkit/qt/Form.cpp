@@ -26,6 +26,9 @@ TClientArea::TClientArea(const TSurface& surface, QWidget* parent)
 
 namespace {
 
+// How long after a placement a move by the window manager is undone.
+constexpr int PlaceHeldMs = 1500;
+
 // The window's backing image, where it has the surface's pixel layout and no scaling.
 QImage* PlainTarget(QPainter& painter) {
     QPaintDevice* device = painter.paintEngine()->paintDevice();
@@ -154,7 +157,16 @@ bool TFormWindow::FrameExtents(TRect& extents) const {
 }
 
 void TFormWindow::MoveFrameTo(int left, int top) {
-    move(left, top); // Qt places a top-level widget by its frame
+    FPlace = QPoint(left, top);
+    FPlaceHeld.setRemainingTime(PlaceHeldMs);
+    move(FPlace); // Qt places a top-level widget by its frame
+}
+
+// The window manager moved the frame elsewhere than placed, just after the placement: placed
+// again (a player's drag comes later than that).
+void TFormWindow::KeepPlace() {
+    if (!FPlaceHeld.hasExpired() && isVisible() && frameGeometry().topLeft() != FPlace)
+        move(FPlace);
 }
 
 void TFormWindow::Show() {
@@ -222,12 +234,16 @@ void TFormWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     CheckFrame();
     // The window manager tells the frame's size a little after mapping.
-    QTimer::singleShot(200, this, [this] { CheckFrame(); });
+    QTimer::singleShot(200, this, [this] {
+        CheckFrame();
+        KeepPlace();
+    });
 }
 
 void TFormWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     CheckFrame();
+    KeepPlace();
 }
 
 void TFormWindow::resizeEvent(QResizeEvent* event) {

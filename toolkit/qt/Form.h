@@ -4,7 +4,9 @@
 
 #include "Qt.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
+#include <QPoint>
 #include <QWidget>
 
 namespace Tk::QtBackend {
@@ -57,10 +59,15 @@ class TFormWindow : public QMainWindow, public Native::TFormPeer {
 
   private:
     void CheckFrame();
+    void KeepPlace();
     int BarHeight() const;
     TForm& FForm;
     TClientArea* FClient;
     QMargins FMargins;
+    // Where the form last placed the frame, held for a moment after: a window manager that
+    // maps the window late may still apply the position it was first given.
+    QPoint FPlace;
+    QDeadlineTimer FPlaceHeld;
     QSize FClientSize;
     bool FSizeable = false;
 };
