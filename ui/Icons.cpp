@@ -19,11 +19,11 @@ using Tk::TColor;
 
 // The colours of the pixel maps below; '.' is the list's see-through background.
 const std::map<char, TColor> Palette{
-    {'k', RGB(0, 0, 0)},       {'w', RGB(255, 255, 255)}, {'y', RGB(255, 210, 0)},
-    {'o', RGB(176, 112, 0)},   {'O', RGB(255, 136, 0)},   {'g', RGB(40, 180, 40)},
-    {'G', RGB(0, 100, 0)},     {'s', RGB(168, 168, 168)}, {'S', RGB(96, 96, 96)},
-    {'r', RGB(224, 24, 24)},   {'R', RGB(128, 0, 0)},     {'p', RGB(255, 204, 160)},
-    {'b', RGB(128, 72, 24)},   {'B', RGB(40, 80, 220)},   {'l', RGB(200, 200, 200)},
+    {'k', RGB(0, 0, 0)},     {'w', RGB(255, 255, 255)}, {'y', RGB(255, 210, 0)},
+    {'o', RGB(176, 112, 0)}, {'O', RGB(255, 136, 0)},   {'g', RGB(40, 180, 40)},
+    {'G', RGB(0, 100, 0)},   {'s', RGB(168, 168, 168)}, {'S', RGB(96, 96, 96)},
+    {'r', RGB(224, 24, 24)}, {'R', RGB(128, 0, 0)},     {'p', RGB(255, 204, 160)},
+    {'b', RGB(128, 72, 24)}, {'B', RGB(40, 80, 220)},   {'l', RGB(200, 200, 200)},
 };
 
 void Paint(TBitmap& bitmap, const std::array<std::string_view, IconSize>& rows) {

@@ -10,9 +10,9 @@ namespace {
 
 // A fixed form does not clip its controls out of its own painting: Wine erases every clipped
 // control, one by one, before it maps the window, which made a window of some thirty
-// buttons take much longer to appear (README, Benchmark). Nothing is lost: a form's update takes in the
-// controls it covers, and they paint themselves over it after. A sizeable form clips them,
-// so that dragging its frame does not paint over its text box first.
+// buttons take much longer to appear (README, Benchmark). Nothing is lost: a form's update takes in
+// the controls it covers, and they paint themselves over it after. A sizeable form clips them, so
+// that dragging its frame does not paint over its text box first.
 constexpr DWORD FixedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD SizeableStyle = FixedStyle | WS_THICKFRAME | WS_CLIPCHILDREN;
 constexpr UINT WM_RESTACK = WM_APP + 1;
