@@ -7,12 +7,8 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 OUT="$1"
 mkdir -p "$OUT"
-cat >"$OUT/empty.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><cachedir>$OUT/fontconfig-cache</cachedir></fontconfig>
-CONF
-export FONTCONFIG_FILE="$OUT/empty.conf"
+FONTCONFIG_FILE=$(no_fonts "$OUT")
+export FONTCONFIG_FILE
 own_display "$OUT"
 for closed in 2 012; do
     case "$closed" in

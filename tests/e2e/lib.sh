@@ -26,6 +26,16 @@ data() { grep -v '^#' "$TEST_DATA/$1.txt"; }
 
 SKY="166,202,240"
 
+# no_fonts DIR: prints the path of a fontconfig file, written in DIR, that finds no fonts at all.
+no_fonts() {
+    cat >"$1/empty.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><cachedir>$1/fontconfig-cache</cachedir></fontconfig>
+CONF
+    echo "$1/empty.conf"
+}
+
 shot() { import -window root "$1"; }
 
 # pixel FILE X Y: prints "R,G,B".

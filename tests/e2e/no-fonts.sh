@@ -5,12 +5,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 OUT="$1"
 mkdir -p "$OUT"
-cat >"$OUT/empty.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><cachedir>$OUT/fontconfig-cache</cachedir></fontconfig>
-CONF
-FONTCONFIG_FILE="$OUT/empty.conf" QT_QPA_PLATFORM=offscreen timeout 3 "$2" 2>"$OUT/stderr.txt"
+FONTCONFIG_FILE=$(no_fonts "$OUT") QT_QPA_PLATFORM=offscreen timeout 3 "$2" 2>"$OUT/stderr.txt"
 code=$?
 [ "$code" -eq 124 ] || fail "ended with code $code: $(cat "$OUT/stderr.txt")"
 lines=$(grep -c 'bukvareya: no installed font' "$OUT/stderr.txt")
