@@ -1,7 +1,7 @@
 // The program's command line: its own options, and the platform's, which pass through.
 #pragma once
 
-#include "toolkit/CommandLine.h"
+#include "toolkit/PlatformOptions.h"
 
 #include <span>
 #include <string>

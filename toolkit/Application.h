@@ -1,7 +1,7 @@
 // The application object: starts the platform, owns the forms, runs the event loop.
 #pragma once
 
-#include "toolkit/CommandLine.h"
+#include "toolkit/PlatformOptions.h"
 #include "toolkit/Forms.h"
 
 #include <memory>

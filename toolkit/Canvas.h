@@ -58,7 +58,7 @@ class TCanvas {
     // The surface has been made anew at this scale, in one colour: the drawing again on it.
     void Redraw(const TScale& scale);
     // The surface was filled whole from outside: nothing drawn before shows any more.
-    void Forget() { FSteps.clear(); }
+    void ClearSteps() { FSteps.clear(); }
 
     TSurface& FSurface;
     TScale FScale;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/Graphics.h"
-#include "toolkit/Keys.h"
+#include "toolkit/KeyList.h"
 #include "toolkit/Object.h"
 
 #include <memory>

@@ -180,7 +180,7 @@ bool TForm::StaysOnTop() const {
 void TForm::SetColor(TColor color) {
     FColor = color;
     FSurface.Fill({0, 0, FSurface.Width(), FSurface.Height()}, color);
-    FCanvas.Forget();
+    FCanvas.ClearSteps();
     FSurface.Changed({0, 0, FSurface.Width(), FSurface.Height()});
     for (TControl* control : FControls)
         control->FormColorChanged();

@@ -19,7 +19,7 @@ namespace {
 
 // The menu in bar order: an item with OnBar starts a new bar entry, the others go under
 // the last one.
-struct TMenuEntry {
+struct TMenuRow {
     Tk::TMenuItem* TForm1::*Field;
     const char* Caption;
     int Image;
@@ -27,7 +27,7 @@ struct TMenuEntry {
     void (TForm1::*Click)(TObject*);
 };
 
-const TMenuEntry MenuTable[] = {
+const TMenuRow MenuTable[] = {
     {&TForm1::N1, "Игра", Ui::icGame, true, nullptr},
     {&TForm1::N5, "Новая игра", Ui::icNewGame, false, &TForm1::N5Click},
     {&TForm1::N2, "Настройки", Ui::icSettings, true, nullptr},
@@ -123,7 +123,7 @@ std::vector<std::unique_ptr<TLetterButton>> TForm1::MakeKeyboard() {
 void TForm1::MakeMenu() {
     MainMenu1.SetImages(&ImageList1);
     Tk::TMenuItem* bar = nullptr;
-    for (const TMenuEntry& entry : MenuTable) {
+    for (const TMenuRow& entry : MenuTable) {
         Tk::TNotifyEvent click;
         if (entry.Click)
             click = [this, handler = entry.Click](TObject* sender) { (this->*handler)(sender); };

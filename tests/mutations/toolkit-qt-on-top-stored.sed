@@ -1,3 +1,3 @@
 # file: toolkit/qt/Form.cpp
 # fault: Qt: the stay-on-top style kept, but no flag set on the window
-/^void TFormWindow::SetStayOnTop/,/^}/{/setWindowFlag(Qt::WindowStaysOnTopHint, onTop);/d}
+/^void TQtForm::SetStayOnTop/,/^}/{/setWindowFlag(Qt::WindowStaysOnTopHint, onTop);/d}

@@ -12,9 +12,9 @@
 #endif
 
 #include "toolkit/ButtonGrid.h"
-#include "toolkit/CommandLine.h"
+#include "toolkit/PlatformOptions.h"
 #include "toolkit/Graphics.h"
-#include "toolkit/Keys.h"
+#include "toolkit/KeyList.h"
 
 #include <cstdint>
 #include <functional>

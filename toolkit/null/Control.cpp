@@ -37,41 +37,41 @@ std::u32string CodePoints(const std::string& utf8) {
 
 } // namespace
 
-TControlPeer::TControlPeer(Native::TFormPeer& form) : FForm(static_cast<TFormPeer&>(form)) {
+TNullControl::TNullControl(Native::TFormPeer& form) : FForm(static_cast<TNullForm&>(form)) {
     FForm.Add(*this);
 }
 
-TControlPeer::~TControlPeer() {
+TNullControl::~TNullControl() {
     FForm.Remove(*this);
 }
 
 // The platform-free half hands the focus on before it disables or hides the focused control;
 // where no other control could take it, the form keeps the keys and no control has them.
-void TControlPeer::SetVisible(bool visible) {
+void TNullControl::SetVisible(bool visible) {
     FVisible = visible;
     if (!visible && Focused())
         FForm.Focus(nullptr);
 }
 
-void TControlPeer::SetEnabled(bool enabled) {
+void TNullControl::SetEnabled(bool enabled) {
     FEnabled = enabled;
     if (!enabled && Focused())
         FForm.Focus(nullptr);
 }
 
 // Refused by a control that cannot take it, as the platforms refuse it.
-void TControlPeer::SetFocus() {
+void TNullControl::SetFocus() {
     if (CanFocus())
         FForm.Focus(this);
 }
 
-bool TControlPeer::Focused() const {
+bool TNullControl::Focused() const {
     return FForm.Focused() == this;
 }
 
 // The key goes out as the bytes the platform knows it by and comes back through its key map,
 // so that the map is proved whole; then the form has it.
-void TControlPeer::PressKey(TKey key, bool repeat) {
+void TNullControl::PressKey(TKey key, bool repeat) {
     Native::TKeyPress press;
     press.Key.Key = KeyOfSequence(KeySequence(key));
     press.Repeat = repeat;
@@ -79,7 +79,7 @@ void TControlPeer::PressKey(TKey key, bool repeat) {
 }
 
 // Each character typed is a key press of its own.
-void TControlPeer::TypeText(const std::string& utf8) {
+void TNullControl::TypeText(const std::string& utf8) {
     for (const char32_t c : CodePoints(utf8)) {
         Native::TKeyPress press;
         press.Key.Char = c;

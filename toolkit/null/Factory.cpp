@@ -6,22 +6,22 @@ namespace Tk::Native {
 using namespace NullBackend;
 
 std::unique_ptr<Native::TFormPeer> MakeFormPeer(TForm& form) {
-    return std::make_unique<NullBackend::TFormPeer>(form);
+    return std::make_unique<NullBackend::TNullForm>(form);
 }
 std::unique_ptr<Native::TControlPeer> MakeButtonPeer(TButton&, Native::TFormPeer& form) {
-    return std::make_unique<TButtonPeer>(form);
+    return std::make_unique<TNullButton>(form);
 }
 std::unique_ptr<Native::TControlPeer> MakeLabelPeer(TLabel& label, Native::TFormPeer& form) {
-    return std::make_unique<TLabelPeer>(label, form);
+    return std::make_unique<TNullLabel>(label, form);
 }
 std::unique_ptr<Native::TControlPeer> MakeStaticTextPeer(TStaticText&, Native::TFormPeer& form) {
-    return std::make_unique<TStaticTextPeer>(form);
+    return std::make_unique<TNullStaticText>(form);
 }
 std::unique_ptr<Native::TControlPeer> MakePaintBoxPeer(TPaintBox&, Native::TFormPeer& form) {
-    return std::make_unique<TPaintBoxPeer>(form);
+    return std::make_unique<TNullPaintBox>(form);
 }
 std::unique_ptr<Native::TControlPeer> MakeRichEditPeer(TRichEdit& edit, Native::TFormPeer& form) {
-    return std::make_unique<TRichEditPeer>(edit, form);
+    return std::make_unique<TNullRichEdit>(edit, form);
 }
 
 // No fingers of its own: a finger on a grid's button is a click, as the mouse's is.

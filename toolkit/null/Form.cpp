@@ -8,24 +8,24 @@
 namespace Tk::NullBackend {
 
 namespace {
-const TFormPeer* ActiveForm = nullptr; // the one window with the keyboard, if any
+const TNullForm* ActiveForm = nullptr; // the one window with the keyboard, if any
 } // namespace
 
-TFormPeer::~TFormPeer() {
+TNullForm::~TNullForm() {
     if (ActiveForm == this)
         ActiveForm = nullptr;
 }
 
-void TFormPeer::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
+void TNullForm::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
     FMenu = entries;
 }
 
-void TFormPeer::SetClientSize(int width, int height) {
+void TNullForm::SetClientSize(int width, int height) {
     FClientWidth = width;
     FClientHeight = height;
 }
 
-TRect TFormPeer::Frame() const {
+TRect TNullForm::Frame() const {
     TRect extents;
     FrameExtents(extents);
     return {FLeft, FTop, FLeft + extents.Left + FClientWidth + extents.Right,
@@ -33,7 +33,7 @@ TRect TFormPeer::Frame() const {
 }
 
 // Known from the start: no window manager frames the window later. The menu bar never wraps.
-bool TFormPeer::FrameExtents(TRect& extents) const {
+bool TNullForm::FrameExtents(TRect& extents) const {
     const bool bar = std::any_of(FMenu.begin(), FMenu.end(),
                                  [](const Native::TMenuEntry& entry) { return entry.OnBar; });
     extents = {BorderWidth, BorderWidth + CaptionHeight + (bar ? MenuBarHeight : 0), BorderWidth,
@@ -41,46 +41,46 @@ bool TFormPeer::FrameExtents(TRect& extents) const {
     return true;
 }
 
-void TFormPeer::MoveFrameTo(int left, int top) {
+void TNullForm::MoveFrameTo(int left, int top) {
     FLeft = left;
     FTop = top;
 }
 
 // Shown, a window comes to the front with the keyboard, as a new window does on a desktop.
-void TFormPeer::Show() {
+void TNullForm::Show() {
     FVisible = true;
     ActiveForm = this;
 }
 
-void TFormPeer::Hide() {
+void TNullForm::Hide() {
     FVisible = false;
     if (ActiveForm == this)
         ActiveForm = nullptr;
 }
 
 // Only a shown window takes the keyboard.
-void TFormPeer::Activate() {
+void TNullForm::Activate() {
     if (FVisible)
         ActiveForm = this;
 }
 
-bool TFormPeer::Active() const {
+bool TNullForm::Active() const {
     return ActiveForm == this;
 }
 
 // The form's surface, and the controls over it in the order made.
-TBitmap TFormPeer::Snapshot() const {
+TBitmap TNullForm::Snapshot() const {
     const TSurface& surface = Native::Events::Surface(FForm);
     TBitmap bitmap(FClientWidth, FClientHeight);
     for (int y = 0; y < FClientHeight && y < surface.Height(); ++y)
         for (int x = 0; x < FClientWidth && x < surface.Width(); ++x)
             bitmap.At(x, y) = surface.Pixel(x, y);
-    for (const TControlPeer* control : FControls)
+    for (const TNullControl* control : FControls)
         control->Paint(bitmap);
     return bitmap;
 }
 
-void TFormPeer::Remove(const TControlPeer& control) {
+void TNullForm::Remove(const TNullControl& control) {
     std::erase(FControls, &control);
     if (FFocused == &control)
         FFocused = nullptr;

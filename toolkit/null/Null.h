@@ -9,7 +9,7 @@
 // they were sent, with a fixed frame and menu bar and one active form, in Form; the peer base
 // (bounds, state, focus and the key path) in Control; buttons, labels, static text, the text
 // box and the picture in StdCtrls; text metrics of a fixed-pitch face in Fonts; keys as the
-// bytes a terminal sends for them in Keys; every Make* in Factory.
+// bytes a terminal sends for them in KeyMap; every Make* in Factory.
 //
 // What it leaves as a no-op, and why:
 // - SetTitle, SetIcon and a form's SetIcon, SetOpacity: kept, but there is nothing to show
@@ -39,7 +39,7 @@
 
 namespace Tk::NullBackend {
 
-// Keys (Keys.cpp): the bytes a terminal sends for a key of the list, and back; None for bytes
+// KeyMap: the bytes a terminal sends for a key of the list, and back; None for bytes
 // that are no key of it.
 std::string_view KeySequence(TKey key);
 TKey KeyOfSequence(std::string_view bytes);
@@ -47,14 +47,14 @@ TKey KeyOfSequence(std::string_view bytes);
 // The frame every window has (Form.cpp): borders, a caption and, with a menu, one bar line.
 constexpr int BorderWidth = 4, CaptionHeight = 24, MenuBarHeight = 20;
 
-class TControlPeer;
+class TNullControl;
 
 // A form's window (Form.cpp): what it was sent, its place on the screen and its controls in
 // the order made, which is the order the focus moves in.
-class TFormPeer : public Native::TFormPeer {
+class TNullForm : public Native::TFormPeer {
   public:
-    explicit TFormPeer(TForm& form) : FForm(form) {}
-    ~TFormPeer() override;
+    explicit TNullForm(TForm& form) : FForm(form) {}
+    ~TNullForm() override;
     TForm& Form() const { return FForm; }
 
     void SetCaption(const std::string& caption) override { FCaption = caption; }
@@ -78,17 +78,17 @@ class TFormPeer : public Native::TFormPeer {
     TBitmap Snapshot() const override;
 
     // The focus among the form's controls (Control.cpp keeps it in step).
-    void Add(TControlPeer& control) { FControls.push_back(&control); }
-    void Remove(const TControlPeer& control);
-    void Focus(TControlPeer* control) { FFocused = control; }
-    const TControlPeer* Focused() const { return FFocused; }
+    void Add(TNullControl& control) { FControls.push_back(&control); }
+    void Remove(const TNullControl& control);
+    void Focus(TNullControl* control) { FFocused = control; }
+    const TNullControl* Focused() const { return FFocused; }
 
   private:
     TForm& FForm;
     std::string FCaption;
     std::vector<Native::TMenuEntry> FMenu;
-    std::vector<TControlPeer*> FControls;
-    TControlPeer* FFocused = nullptr;
+    std::vector<TNullControl*> FControls;
+    TNullControl* FFocused = nullptr;
     int FLeft = 0, FTop = 0, FClientWidth = 0, FClientHeight = 0, FAlpha = 255;
     bool FSizeable = false, FOnTop = false, FVisible = false;
 };
@@ -96,10 +96,10 @@ class TFormPeer : public Native::TFormPeer {
 // What every control does alike (Control.cpp): it keeps what it was sent, takes the focus
 // while it can, and hands keys to its form, as a window system's event path does; what the
 // form leaves, no control here uses.
-class TControlPeer : public Native::TControlPeer {
+class TNullControl : public Native::TControlPeer {
   public:
-    explicit TControlPeer(Native::TFormPeer& form);
-    ~TControlPeer() override;
+    explicit TNullControl(Native::TFormPeer& form);
+    ~TNullControl() override;
 
     void SetBounds(const TRect& bounds) override { FBounds = bounds; }
     void SetVisible(bool visible) override;
@@ -124,7 +124,7 @@ class TControlPeer : public Native::TControlPeer {
     // Whether the kind of control takes the keyboard's focus at all.
     virtual bool TakesFocus() const { return false; }
 
-    TFormPeer& FForm;
+    TNullForm& FForm;
     TRect FBounds;
     TFont FFont;
     std::string FText, FName;
@@ -134,9 +134,9 @@ class TControlPeer : public Native::TControlPeer {
 };
 
 // Buttons, labels, static text, the text box and the picture (StdCtrls.cpp).
-class TButtonPeer : public TControlPeer {
+class TNullButton : public TNullControl {
   public:
-    using TControlPeer::TControlPeer;
+    using TNullControl::TNullControl;
 
   protected:
     bool TakesFocus() const override { return true; }
@@ -144,25 +144,25 @@ class TButtonPeer : public TControlPeer {
 
 // Drawn as its background with one block of its font's colour where its text's ink is: the
 // platform-free half's layout of the text shows, without a face to draw its letters.
-class TLabelPeer : public TControlPeer {
+class TNullLabel : public TNullControl {
   public:
-    TLabelPeer(const TLabel& label, Native::TFormPeer& form) : TControlPeer(form), FLabel(label) {}
+    TNullLabel(const TLabel& label, Native::TFormPeer& form) : TNullControl(form), FLabel(label) {}
     void Paint(TBitmap& client) const override;
 
   private:
     const TLabel& FLabel;
 };
 
-class TStaticTextPeer : public TControlPeer {
+class TNullStaticText : public TNullControl {
   public:
-    using TControlPeer::TControlPeer;
+    using TNullControl::TNullControl;
 };
 
 // Takes the focus where it is a tab stop.
-class TRichEditPeer : public TControlPeer {
+class TNullRichEdit : public TNullControl {
   public:
-    TRichEditPeer(const TRichEdit& edit, Native::TFormPeer& form)
-        : TControlPeer(form), FEdit(edit) {}
+    TNullRichEdit(const TRichEdit& edit, Native::TFormPeer& form)
+        : TNullControl(form), FEdit(edit) {}
 
   protected:
     bool TakesFocus() const override { return FEdit.TabStop(); }
@@ -171,9 +171,9 @@ class TRichEditPeer : public TControlPeer {
     const TRichEdit& FEdit;
 };
 
-class TPaintBoxPeer : public TControlPeer {
+class TNullPaintBox : public TNullControl {
   public:
-    using TControlPeer::TControlPeer;
+    using TNullControl::TNullControl;
 };
 
 } // namespace Tk::NullBackend

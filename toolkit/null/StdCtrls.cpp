@@ -8,7 +8,7 @@
 
 namespace Tk::NullBackend {
 
-void TLabelPeer::Paint(TBitmap& client) const {
+void TNullLabel::Paint(TBitmap& client) const {
     if (!FVisible)
         return;
     const auto fill = [&client](TRect r, TColor colour) {

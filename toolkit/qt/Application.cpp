@@ -92,7 +92,7 @@ namespace Tk::Native {
 namespace {
 // Made by Initialize and deleted by Shutdown alone, never by a static's destructor: exit()
 // called from inside the event loop would run it down under the loop.
-QtBackend::TApplication* QtApplication = nullptr;
+QtBackend::TQtApplication* QtApplication = nullptr;
 // Stopped timers are kept for reuse: a timer may be stopped from its own timeout.
 std::map<TTimerId, std::unique_ptr<QTimer>> Timers;
 std::vector<TTimerId> Idle;
@@ -106,7 +106,7 @@ bool Initialize(int& argc, char** argv, std::string&) {
     QtBackend::AskBus();
     // The menu bar is our own widget: no desktop-wide menu bar, and no bus opened to find one.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QtApplication = new QtBackend::TApplication(argc, argv);
+    QtApplication = new QtBackend::TQtApplication(argc, argv);
     // The window class: the instance is the program's file name, the class Qt's application
     // name; the desktop file is the program's name.
     const TIdentity& identity = TApplication::Identity();

@@ -9,9 +9,9 @@
 
 namespace Tk::QtBackend {
 
-class TApplication : public QApplication {
+class TQtApplication : public QApplication {
   public:
-    TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

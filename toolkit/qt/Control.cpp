@@ -7,27 +7,27 @@
 
 namespace Tk::QtBackend {
 
-TWidgetPeer::~TWidgetPeer() {
+TQtControl::~TQtControl() {
     delete FWidget;
 }
 
-void TWidgetPeer::SetBounds(const TRect& bounds) {
+void TQtControl::SetBounds(const TRect& bounds) {
     FWidget->setGeometry(bounds.Left, bounds.Top, bounds.Right - bounds.Left,
                          bounds.Bottom - bounds.Top);
 }
 
-void TWidgetPeer::SetVisible(bool visible) {
+void TQtControl::SetVisible(bool visible) {
     FWidget->setVisible(visible);
 }
 
 // The focus has been handed on before: Qt finds no focused widget to hand on.
-void TWidgetPeer::SetEnabled(bool enabled) {
+void TQtControl::SetEnabled(bool enabled) {
     FWidget->setEnabled(enabled);
 }
 
 // A palette of its own only where the text's colour differs from the system's: most
 // controls keep sharing the application's.
-void TWidgetPeer::SetFont(const TFont& font) {
+void TQtControl::SetFont(const TFont& font) {
     FWidget->setFont(Font(font));
     const QColor colour = Colour(font.Color);
     QPalette palette = FWidget->palette();
@@ -48,7 +48,7 @@ void TWidgetPeer::SetFont(const TFont& font) {
     FWidget->update();
 }
 
-void TWidgetPeer::SetColor(TColor color) {
+void TQtControl::SetColor(TColor color) {
     QPalette palette = FWidget->palette();
     palette.setColor(QPalette::Window, Colour(color));
     palette.setColor(QPalette::Base, Colour(color));
@@ -56,24 +56,24 @@ void TWidgetPeer::SetColor(TColor color) {
     FWidget->setAutoFillBackground(true);
 }
 
-void TWidgetPeer::SetAccessibleName(const std::string& name) {
+void TQtControl::SetAccessibleName(const std::string& name) {
     FWidget->setAccessibleName(Text(name));
 }
 
-void TWidgetPeer::Invalidate() {
+void TQtControl::Invalidate() {
     FWidget->update();
 }
 
-void TWidgetPeer::SetFocus() {
+void TQtControl::SetFocus() {
     FWidget->setFocus(Qt::OtherFocusReason);
 }
 
 // Styles show the focus ring of a focus moved from the keyboard.
-void TWidgetPeer::PassFocus() {
+void TQtControl::PassFocus() {
     FWidget->setFocus(Qt::TabFocusReason);
 }
 
-bool TWidgetPeer::Focused() const {
+bool TQtControl::Focused() const {
     return FWidget->hasFocus();
 }
 
@@ -87,12 +87,12 @@ void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QS
         QApplication::sendEvent(target, &release);
 }
 
-void TWidgetPeer::PressKey(TKey key, bool repeat) {
+void TQtControl::PressKey(TKey key, bool repeat) {
     const QString text = key == TKey::Space ? " " : key == TKey::Enter ? "\r" : "";
     SendKey(FWidget, QtKey(key), Qt::NoModifier, text, repeat);
 }
 
-void TWidgetPeer::TypeText(const std::string& utf8) {
+void TQtControl::TypeText(const std::string& utf8) {
     for (const QChar c : Text(utf8))
         SendKey(FWidget, 0, Qt::NoModifier, QString(c), false);
 }

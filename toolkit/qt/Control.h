@@ -8,10 +8,10 @@
 namespace Tk::QtBackend {
 
 // A control's widget on its form's client area, owned by the peer.
-class TWidgetPeer : public Native::TControlPeer {
+class TQtControl : public Native::TControlPeer {
   public:
-    explicit TWidgetPeer(QWidget* widget) : FWidget(widget) {}
-    ~TWidgetPeer() override;
+    explicit TQtControl(QWidget* widget) : FWidget(widget) {}
+    ~TQtControl() override;
 
     void SetBounds(const TRect& bounds) override;
     void SetVisible(bool visible) override;

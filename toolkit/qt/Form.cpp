@@ -78,59 +78,59 @@ void TClientArea::paintEvent(QPaintEvent* event) {
 }
 
 QWidget* ClientOf(Native::TFormPeer& form) {
-    return static_cast<TFormWindow&>(form).Client();
+    return static_cast<TQtForm&>(form).Client();
 }
 
-TFormWindow::TFormWindow(TForm& form)
+TQtForm::TQtForm(TForm& form)
     : FForm(form), FClient(new TClientArea(Native::Events::Surface(form), this)) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setCentralWidget(FClient);
 }
 
-void TFormWindow::SetCaption(const std::string& caption) {
+void TQtForm::SetCaption(const std::string& caption) {
     setWindowTitle(Text(caption));
 }
 
-void TFormWindow::SetSizeable(bool sizeable) {
+void TQtForm::SetSizeable(bool sizeable) {
     FSizeable = sizeable;
     if (FClientSize.isValid())
         SetClientSize(FClientSize.width(), FClientSize.height());
 }
 
-void TFormWindow::SetStayOnTop(bool onTop) {
+void TQtForm::SetStayOnTop(bool onTop) {
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (shown)
         show(); // changing the flags hides the window
 }
 
-void TFormWindow::SetOpacity(int alpha) {
+void TQtForm::SetOpacity(int alpha) {
     setWindowOpacity(alpha / 255.0);
 }
 
-void TFormWindow::SetIcon(const TBitmap& icon) {
+void TQtForm::SetIcon(const TBitmap& icon) {
     setWindowIcon(QIcon(QPixmap::fromImage(Image(icon))));
 }
 
-void TFormWindow::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
+void TQtForm::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
     setMenuBar(entries.empty() ? nullptr : MakeMenuBar(FForm, entries));
     if (FClientSize.isValid())
         SetClientSize(FClientSize.width(), FClientSize.height());
 }
 
-int TFormWindow::BarHeight() const {
+int TQtForm::BarHeight() const {
     return menuWidget() ? menuWidget()->sizeHint().height() : 0;
 }
 
 // Qt scales every size by the screen's pixel ratio: one logical pixel is one of the screen's
 // at 96 divided by it.
-int TFormWindow::UnitDpi() const {
+int TQtForm::UnitDpi() const {
     return qRound(TScale::Logical / devicePixelRatioF());
 }
 
 // A fixed form's window is exactly its client area and menu bar; a sizeable one starts so.
-void TFormWindow::SetClientSize(int width, int height) {
+void TQtForm::SetClientSize(int width, int height) {
     FClientSize = QSize(width, height);
     if (FSizeable) {
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
@@ -145,18 +145,18 @@ void TFormWindow::SetClientSize(int width, int height) {
     }
 }
 
-TRect TFormWindow::Frame() const {
+TRect TQtForm::Frame() const {
     const QRect frame = frameGeometry();
     return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
 }
 
 // Known once the window manager has framed the window; until then only the menu bar.
-bool TFormWindow::FrameExtents(TRect& extents) const {
+bool TQtForm::FrameExtents(TRect& extents) const {
     extents = {FMargins.left(), FMargins.top() + BarHeight(), FMargins.right(), FMargins.bottom()};
     return !FMargins.isNull();
 }
 
-void TFormWindow::MoveFrameTo(int left, int top) {
+void TQtForm::MoveFrameTo(int left, int top) {
     FPlace = QPoint(left, top);
     FPlaceHeld.setRemainingTime(PlaceHeldMs);
     move(FPlace); // Qt places a top-level widget by its frame
@@ -164,54 +164,54 @@ void TFormWindow::MoveFrameTo(int left, int top) {
 
 // The window manager moved the frame elsewhere than placed, just after the placement: placed
 // again (a player's drag comes later than that).
-void TFormWindow::KeepPlace() {
+void TQtForm::KeepPlace() {
     if (!FPlaceHeld.hasExpired() && isVisible() && frameGeometry().topLeft() != FPlace)
         move(FPlace);
 }
 
-void TFormWindow::Show() {
+void TQtForm::Show() {
     show();
     raise();
     activateWindow();
 }
 
-void TFormWindow::Hide() {
+void TQtForm::Hide() {
     hide();
 }
 
-bool TFormWindow::Visible() const {
+bool TQtForm::Visible() const {
     return isVisible();
 }
 
-void TFormWindow::Activate() {
+void TQtForm::Activate() {
     raise();
     activateWindow();
 }
 
-bool TFormWindow::Active() const {
+bool TQtForm::Active() const {
     return isActiveWindow();
 }
 
-void TFormWindow::OpenMenu() {
+void TQtForm::OpenMenu() {
     if (auto* bar = qobject_cast<QMenuBar*>(menuWidget()); bar && !bar->actions().isEmpty()) {
         bar->setFocus(Qt::MenuBarFocusReason);
         bar->setActiveAction(bar->actions().first());
     }
 }
 
-bool TFormWindow::StaysOnTop() const {
+bool TQtForm::StaysOnTop() const {
     return windowHandle() && windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-void TFormWindow::InvalidateSurface(const TRect& area) {
+void TQtForm::InvalidateSurface(const TRect& area) {
     FClient->update(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
 }
 
-void TFormWindow::Repaint() {
+void TQtForm::Repaint() {
     repaint();
 }
 
-TBitmap TFormWindow::Snapshot() const {
+TBitmap TQtForm::Snapshot() const {
     const QImage image = FClient->grab().toImage().scaled(
         FClient->width(), FClient->height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     TBitmap bitmap(image.width(), image.height());
@@ -225,12 +225,12 @@ TBitmap TFormWindow::Snapshot() const {
 }
 
 // The form decides: the window stays until the form lets it go.
-void TFormWindow::closeEvent(QCloseEvent* event) {
+void TQtForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     Native::Events::CloseRequested(FForm);
 }
 
-void TFormWindow::showEvent(QShowEvent* event) {
+void TQtForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     CheckFrame();
     // The window manager tells the frame's size a little after mapping.
@@ -240,13 +240,13 @@ void TFormWindow::showEvent(QShowEvent* event) {
     });
 }
 
-void TFormWindow::moveEvent(QMoveEvent* event) {
+void TQtForm::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     CheckFrame();
     KeepPlace();
 }
 
-void TFormWindow::resizeEvent(QResizeEvent* event) {
+void TQtForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     const QSize client = FClient->size();
     if (FSizeable && isVisible() && FClientSize.isValid() && client != FClientSize &&
@@ -257,7 +257,7 @@ void TFormWindow::resizeEvent(QResizeEvent* event) {
     CheckFrame();
 }
 
-void TFormWindow::CheckFrame() {
+void TQtForm::CheckFrame() {
     const QRect outer = frameGeometry(), inner = geometry();
     const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
                            outer.right() - inner.right(), outer.bottom() - inner.bottom());

@@ -22,9 +22,9 @@ class TClientArea : public QWidget {
     const TSurface& FSurface;
 };
 
-class TFormWindow : public QMainWindow, public Native::TFormPeer {
+class TQtForm : public QMainWindow, public Native::TFormPeer {
   public:
-    explicit TFormWindow(TForm& form);
+    explicit TQtForm(TForm& form);
 
     TForm& Form() const { return FForm; }
     TClientArea* Client() const { return FClient; }

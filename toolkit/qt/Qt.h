@@ -7,7 +7,7 @@
 // windows whose central widget shows the form's surface in Form; the peer base in Control; buttons,
 // labels, static text, the read-only text box and the picture in StdCtrls; the menu bar and its
 // drop-downs in Menus; font stand-ins and text metrics in Fonts; keys by name, character and
-// place in Keys; roles for the widgets that paint their own content in Accessibility.
+// place in KeyMap; roles for the widgets that paint their own content in Accessibility.
 //
 // What it leaves as a no-op, and why:
 // - SetTitle: Linux desktops show no program title apart from the windows' own captions.
@@ -42,7 +42,7 @@ QFont Resolved(QFont font);
 // The bitmap with its transparent colour left out.
 QImage Image(const TBitmap& bitmap);
 
-class TFormWindow;
+class TQtForm;
 // The client area of a form's window, where its controls are made.
 QWidget* ClientOf(Native::TFormPeer& form);
 

@@ -59,7 +59,7 @@ class TLabelWidget : public QWidget {
 
 } // namespace
 
-TButtonPeer::TButtonPeer(TButton& button, QWidget* parent) : TWidgetPeer(new QPushButton(parent)) {
+TQtButton::TQtButton(TButton& button, QWidget* parent) : TQtControl(new QPushButton(parent)) {
     auto* widget = static_cast<QPushButton*>(FWidget);
     widget->setStyle(ButtonStyle());
     widget->setFocusPolicy(Qt::StrongFocus);
@@ -67,32 +67,32 @@ TButtonPeer::TButtonPeer(TButton& button, QWidget* parent) : TWidgetPeer(new QPu
     QObject::connect(widget, &QPushButton::clicked, [&button] { Native::Events::Clicked(button); });
 }
 
-void TButtonPeer::SetText(const std::string& caption) {
+void TQtButton::SetText(const std::string& caption) {
     static_cast<QPushButton*>(FWidget)->setText(Text(caption));
 }
 
-TLabelPeer::TLabelPeer(const TLabel& label, QWidget* parent)
-    : TWidgetPeer(new TLabelWidget(label, parent)) {}
+TQtLabel::TQtLabel(const TLabel& label, QWidget* parent)
+    : TQtControl(new TLabelWidget(label, parent)) {}
 
-TStaticTextPeer::TStaticTextPeer(QWidget* parent) : TWidgetPeer(new QLabel(parent)) {
+TQtStaticText::TQtStaticText(QWidget* parent) : TQtControl(new QLabel(parent)) {
     auto* label = static_cast<QLabel*>(FWidget);
     label->setFocusPolicy(Qt::NoFocus);
     label->setTextFormat(Qt::PlainText);
 }
 
-void TStaticTextPeer::SetText(const std::string& caption) {
+void TQtStaticText::SetText(const std::string& caption) {
     static_cast<QLabel*>(FWidget)->setText(Text(caption));
 }
 
-void TStaticTextPeer::SetAlignment(TAlignment alignment) {
+void TQtStaticText::SetAlignment(TAlignment alignment) {
     const Qt::Alignment horizontal = alignment == TAlignment::Center         ? Qt::AlignHCenter
                                      : alignment == TAlignment::RightJustify ? Qt::AlignRight
                                                                              : Qt::AlignLeft;
     static_cast<QLabel*>(FWidget)->setAlignment(horizontal | Qt::AlignTop);
 }
 
-TRichEditPeer::TRichEditPeer(TRichEdit& edit, QWidget* parent)
-    : TWidgetPeer(new QTextEdit(parent)), FEdit(edit) {
+TQtRichEdit::TQtRichEdit(TRichEdit& edit, QWidget* parent)
+    : TQtControl(new QTextEdit(parent)), FEdit(edit) {
     FTextBox = true;
     QTextEdit* box = Box();
     box->setAcceptRichText(false);
@@ -104,11 +104,11 @@ TRichEditPeer::TRichEditPeer(TRichEdit& edit, QWidget* parent)
                      [this] { Native::Events::TextEdited(FEdit, Utf8(Box()->toPlainText())); });
 }
 
-QTextEdit* TRichEditPeer::Box() const {
+QTextEdit* TQtRichEdit::Box() const {
     return static_cast<QTextEdit*>(FWidget);
 }
 
-void TRichEditPeer::Refresh() {
+void TQtRichEdit::Refresh() {
     QTextEdit* box = Box();
     box->setReadOnly(FEdit.ReadOnly());
     box->setTextInteractionFlags(FEdit.ReadOnly() ? Qt::NoTextInteraction
@@ -116,12 +116,12 @@ void TRichEditPeer::Refresh() {
     box->setFocusPolicy(FEdit.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void TRichEditPeer::SetText(const std::string& text) {
+void TQtRichEdit::SetText(const std::string& text) {
     Box()->setPlainText(Text(text));
 }
 
-void TRichEditPeer::SetColor(TColor color) {
-    TWidgetPeer::SetColor(color);
+void TQtRichEdit::SetColor(TColor color) {
+    TQtControl::SetColor(color);
     QPalette palette = Box()->viewport()->palette();
     palette.setColor(QPalette::Base, Colour(color));
     palette.setColor(QPalette::Window, Colour(color));
@@ -129,12 +129,12 @@ void TRichEditPeer::SetColor(TColor color) {
     Box()->viewport()->setAutoFillBackground(true);
 }
 
-int TRichEditPeer::SelectAll() {
+int TQtRichEdit::SelectAll() {
     SendKey(Box(), Qt::Key_A, Qt::ControlModifier, "a", false);
     return int(Box()->textCursor().selectedText().size());
 }
 
-TPaintBoxPeer::TPaintBoxPeer(QWidget* parent) : TWidgetPeer(new QWidget(parent)) {
+TQtPaintBox::TQtPaintBox(QWidget* parent) : TQtControl(new QWidget(parent)) {
     FWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
     FWidget->setFocusPolicy(Qt::NoFocus);
     SetRole(*FWidget, TRole::Picture);

@@ -10,29 +10,29 @@ class QTextEdit;
 
 namespace Tk::QtBackend {
 
-class TButtonPeer : public TWidgetPeer {
+class TQtButton : public TQtControl {
   public:
-    TButtonPeer(TButton& button, QWidget* parent);
+    TQtButton(TButton& button, QWidget* parent);
     void SetText(const std::string& caption) override;
 };
 
 // Text painted straight onto the client area, where the layout puts it.
-class TLabelPeer : public TWidgetPeer {
+class TQtLabel : public TQtControl {
   public:
-    TLabelPeer(const TLabel& label, QWidget* parent);
+    TQtLabel(const TLabel& label, QWidget* parent);
     void SetText(const std::string&) override { FWidget->update(); }
 };
 
-class TStaticTextPeer : public TWidgetPeer {
+class TQtStaticText : public TQtControl {
   public:
-    explicit TStaticTextPeer(QWidget* parent);
+    explicit TQtStaticText(QWidget* parent);
     void SetText(const std::string& caption) override;
     void SetAlignment(TAlignment alignment) override;
 };
 
-class TRichEditPeer : public TWidgetPeer {
+class TQtRichEdit : public TQtControl {
   public:
-    TRichEditPeer(TRichEdit& edit, QWidget* parent);
+    TQtRichEdit(TRichEdit& edit, QWidget* parent);
     void Refresh() override;
     void SetText(const std::string& text) override;
     void SetColor(TColor color) override;
@@ -44,9 +44,9 @@ class TRichEditPeer : public TWidgetPeer {
 };
 
 // A see-through widget over the canvas, there only to be read.
-class TPaintBoxPeer : public TWidgetPeer {
+class TQtPaintBox : public TQtControl {
   public:
-    explicit TPaintBoxPeer(QWidget* parent);
+    explicit TQtPaintBox(QWidget* parent);
 };
 
 } // namespace Tk::QtBackend

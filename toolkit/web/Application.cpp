@@ -55,7 +55,7 @@ void Listen(int id, std::function<void()> fire) {
 void Listen(int id, std::function<void(int finger, int x, int y)> touched) {
     Touches[id] = std::move(touched);
 }
-void Forget(int id) {
+void Unlisten(int id) {
     Forms.erase(id);
     Handlers.erase(id);
     Touches.erase(id);
@@ -115,7 +115,7 @@ EMSCRIPTEN_KEEPALIVE void TkOnPaint(int form) {
 }
 // Faces came in that texts were measured without: they are measured again.
 EMSCRIPTEN_KEEPALIVE void TkOnFaces() {
-    Tk::WebBackend::ForgetMeasures();
+    Tk::WebBackend::DropMeasures();
     std::vector<TFormEvents*> forms;
     for (const auto& [id, form] : Tk::WebBackend::Forms)
         forms.push_back(form);
@@ -193,7 +193,7 @@ TTimerId StartTimer(int milliseconds, std::function<void()> fire) {
 
 void StopTimer(TTimerId id) {
     TkTimerStop(int(id));
-    Forget(int(id));
+    Unlisten(int(id));
 }
 
 } // namespace Tk::Native

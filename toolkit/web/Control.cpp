@@ -20,42 +20,42 @@ const char* AlignName(TAlignment alignment) {
 
 } // namespace
 
-TControlPeer::TControlPeer(Native::TFormPeer& form, const char* kind) : FId(NextId()) {
+TWebControl::TWebControl(Native::TFormPeer& form, const char* kind) : FId(NextId()) {
     TkControlCreate(FId, FormId(form), kind);
 }
-TControlPeer::~TControlPeer() {
-    Forget(FId);
+TWebControl::~TWebControl() {
+    Unlisten(FId);
     TkControlDestroy(FId);
 }
-void TControlPeer::SetBounds(const TRect& b) {
+void TWebControl::SetBounds(const TRect& b) {
     TkControlBounds(FId, b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top);
 }
-void TControlPeer::SetVisible(bool visible) {
+void TWebControl::SetVisible(bool visible) {
     TkControlVisible(FId, visible);
 }
-void TControlPeer::SetEnabled(bool enabled) {
+void TWebControl::SetEnabled(bool enabled) {
     TkControlEnabled(FId, enabled);
 }
-void TControlPeer::SetFont(const TFont& font) {
+void TWebControl::SetFont(const TFont& font) {
     TkControlFont(FId, Families(font).c_str(), font.Height, font.Bold, font.Italic,
                   Rgb(font.Color));
 }
-void TControlPeer::SetText(const std::string& utf8) {
+void TWebControl::SetText(const std::string& utf8) {
     TkControlText(FId, utf8.c_str());
 }
-void TControlPeer::SetColor(TColor color) {
+void TWebControl::SetColor(TColor color) {
     TkControlBackground(FId, std::int32_t(Rgb(color)));
 }
-void TControlPeer::SetAlignment(TAlignment alignment) {
+void TWebControl::SetAlignment(TAlignment alignment) {
     TkControlAlign(FId, AlignName(alignment));
 }
-void TControlPeer::SetAccessibleName(const std::string& name) {
+void TWebControl::SetAccessibleName(const std::string& name) {
     TkControlName(FId, name.c_str());
 }
-void TControlPeer::SetFocus() {
+void TWebControl::SetFocus() {
     TkControlFocus(FId);
 }
-bool TControlPeer::Focused() const {
+bool TWebControl::Focused() const {
     return TkControlFocused(FId);
 }
 

@@ -20,13 +20,13 @@ namespace {
 // A label measures its caption whenever it is placed or given a font: the last text of each
 // face and size is kept, so that measuring it again asks the page nothing. One text a face
 // keeps the store small however many texts a long run shows. A text measured before its face
-// came in is measured again when it has (ForgetMeasures).
+// came in is measured again when it has (DropMeasures).
 std::map<std::tuple<std::string, int, bool, bool>, std::pair<std::string, Native::TTextMetrics>>
     Measured;
 
 } // namespace
 
-void ForgetMeasures() {
+void DropMeasures() {
     Measured.clear();
 }
 

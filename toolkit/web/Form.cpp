@@ -5,35 +5,35 @@
 
 namespace Tk::WebBackend {
 
-TFormPeer::TFormPeer(TForm& form) : FForm(form), FId(NextId()) {
+TWebForm::TWebForm(TForm& form) : FForm(form), FId(NextId()) {
     TkFormCreate(FId);
     Listen(FId, this);
 }
-TFormPeer::~TFormPeer() {
-    Forget(FId);
+TWebForm::~TWebForm() {
+    Unlisten(FId);
     TkFormDestroy(FId);
 }
 
-void TFormPeer::SetCaption(const std::string& caption) {
+void TWebForm::SetCaption(const std::string& caption) {
     TkFormCaption(FId, caption.c_str());
 }
-void TFormPeer::SetSizeable(bool sizeable) {
+void TWebForm::SetSizeable(bool sizeable) {
     TkFormResizable(FId, sizeable);
 }
-void TFormPeer::SetStayOnTop(bool onTop) {
+void TWebForm::SetStayOnTop(bool onTop) {
     FOnTop = onTop;
     TkFormOnTop(FId, onTop);
 }
-void TFormPeer::SetOpacity(int alpha) {
+void TWebForm::SetOpacity(int alpha) {
     TkFormAlpha(FId, alpha);
 }
-void TFormPeer::SetIcon(const TBitmap& icon) {
+void TWebForm::SetIcon(const TBitmap& icon) {
     const std::vector<std::uint32_t> pixels = RgbPixels(icon);
     TkFormIcon(FId, pixels.data(), icon.Width, icon.Height, Rgb(icon.Transparent));
 }
 
 // Items are numbered by their command, from 1: 0 stands for the bar.
-void TFormPeer::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
+void TWebForm::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
     TkFormClearMenu(FId);
     int bar = 0;
     for (const Native::TMenuEntry& entry : entries) {
@@ -50,55 +50,55 @@ void TFormPeer::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
     }
 }
 
-void TFormPeer::SetClientSize(int width, int height) {
+void TWebForm::SetClientSize(int width, int height) {
     TkFormClientSize(FId, width, height);
     TkFormSchedulePaint(FId);
 }
 
-TFormPeer::TFrame TFormPeer::FrameNow() const {
+TWebForm::TFrame TWebForm::FrameNow() const {
     int f[6];
     TkFormFrame(FId, f);
     return {f[0], f[1], f[2], f[3], f[4], f[5]};
 }
-TRect TFormPeer::Frame() const {
+TRect TWebForm::Frame() const {
     const TFrame f = FrameNow();
     return {f.Left, f.Top, f.Left + f.OuterWidth, f.Top + f.OuterHeight};
 }
 // The frame is even on the left, right and bottom; the caption and menu bar are on top.
-bool TFormPeer::FrameExtents(TRect& extents) const {
+bool TWebForm::FrameExtents(TRect& extents) const {
     const TFrame f = FrameNow();
     const int side = (f.OuterWidth - f.ClientWidth) / 2;
     extents = {side, f.OuterHeight - f.ClientHeight - side, side, side};
     return true;
 }
-void TFormPeer::MoveFrameTo(int left, int top) {
+void TWebForm::MoveFrameTo(int left, int top) {
     TkFormMove(FId, left, top);
 }
-void TFormPeer::Show() {
+void TWebForm::Show() {
     Paint();
     TkFormShow(FId);
 }
-void TFormPeer::Hide() {
+void TWebForm::Hide() {
     TkFormHide(FId);
 }
-bool TFormPeer::Visible() const {
+bool TWebForm::Visible() const {
     return TkFormVisible(FId);
 }
-void TFormPeer::Activate() {
+void TWebForm::Activate() {
     TkFormActivate(FId);
 }
-bool TFormPeer::Active() const {
+bool TWebForm::Active() const {
     return TkFormActive(FId);
 }
-void TFormPeer::OpenMenu() {
+void TWebForm::OpenMenu() {
     TkFormOpenMenu(FId);
 }
-void TFormPeer::InvalidateSurface(const TRect&) {
+void TWebForm::InvalidateSurface(const TRect&) {
     TkFormSchedulePaint(FId);
 }
 
 // The surface as the client area shows it; the controls are the page's own elements.
-TBitmap TFormPeer::Snapshot() const {
+TBitmap TWebForm::Snapshot() const {
     const TSurface& surface = Native::Events::Surface(FForm);
     const TFrame f = FrameNow();
     TBitmap bitmap(f.ClientWidth, f.ClientHeight);
@@ -109,26 +109,26 @@ TBitmap TFormPeer::Snapshot() const {
 }
 
 // The page's events.
-void TFormPeer::Close() {
+void TWebForm::Close() {
     Native::Events::CloseRequested(FForm);
 }
-void TFormPeer::Resized(int width, int height) {
+void TWebForm::Resized(int width, int height) {
     Native::Events::Resized(FForm, width, height);
     Paint();
 }
-void TFormPeer::FacesChanged() {
+void TWebForm::FacesChanged() {
     Native::Events::FacesChanged(FForm);
 }
-void TFormPeer::WorkAreaChanged() {
+void TWebForm::WorkAreaChanged() {
     Native::Events::WorkAreaChanged(FForm);
 }
-void TFormPeer::Menu(int item) {
+void TWebForm::Menu(int item) {
     Native::Events::MenuChosen(FForm, item - 1);
 }
-bool TFormPeer::Key(const Native::TKeyPress& press) {
+bool TWebForm::Key(const Native::TKeyPress& press) {
     return Native::Events::KeyPressed(FForm, press);
 }
-void TFormPeer::Paint() {
+void TWebForm::Paint() {
     const TSurface& surface = Native::Events::Surface(FForm);
     TColor fill;
     if (surface.Uniform(fill)) // nothing drawn on it yet: no pixels to make and copy
@@ -138,7 +138,7 @@ void TFormPeer::Paint() {
 }
 
 int FormId(const Native::TFormPeer& form) {
-    return static_cast<const TFormPeer&>(form).Id();
+    return static_cast<const TWebForm&>(form).Id();
 }
 
 } // namespace Tk::WebBackend

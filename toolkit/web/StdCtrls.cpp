@@ -4,55 +4,55 @@
 
 namespace Tk::WebBackend {
 
-TButtonPeer::TButtonPeer(TButton& button, Native::TFormPeer& form) : TControlPeer(form, "button") {
+TWebButton::TWebButton(TButton& button, Native::TFormPeer& form) : TWebControl(form, "button") {
     Listen(FId, [&button] { Native::Events::Clicked(button); });
 }
 // Space and Enter press a focused button, as the browser does with the keyboard.
-void TButtonPeer::PressKey(TKey key, bool repeat) {
+void TWebButton::PressKey(TKey key, bool repeat) {
     if (!repeat && (key == TKey::Space || key == TKey::Enter))
         TkControlClick(FId);
 }
 
-TLabelPeer::TLabelPeer(TLabel& label, Native::TFormPeer& form)
-    : TControlPeer(form, "label"), FLabel(label) {}
-void TLabelPeer::SetBounds(const TRect& bounds) {
-    TControlPeer::SetBounds(bounds);
+TWebLabel::TWebLabel(TLabel& label, Native::TFormPeer& form)
+    : TWebControl(form, "label"), FLabel(label) {}
+void TWebLabel::SetBounds(const TRect& bounds) {
+    TWebControl::SetBounds(bounds);
     Invalidate();
 }
-void TLabelPeer::SetFont(const TFont& font) {
-    TControlPeer::SetFont(font);
+void TWebLabel::SetFont(const TFont& font) {
+    TWebControl::SetFont(font);
     Invalidate();
 }
-void TLabelPeer::SetAccessibleName(const std::string& name) {
+void TWebLabel::SetAccessibleName(const std::string& name) {
     TkControlName(FId, name == FLabel.Caption() ? "" : name.c_str());
 }
-void TLabelPeer::Invalidate() {
+void TWebLabel::Invalidate() {
     const TLabel::TTextOrigin origin = FLabel.TextOrigin();
     const int ascent = Native::MeasureText(FLabel.Font(), FLabel.Caption()).Ascent;
     TkLabelText(FId, FLabel.Caption().c_str(), origin.X, origin.Baseline, ascent);
     TkControlBackground(FId, std::int32_t(Rgb(FLabel.Color())));
 }
 
-TStaticTextPeer::TStaticTextPeer(TStaticText&, Native::TFormPeer& form)
-    : TControlPeer(form, "static") {}
+TWebStaticText::TWebStaticText(TStaticText&, Native::TFormPeer& form)
+    : TWebControl(form, "static") {}
 
-TRichEditPeer::TRichEditPeer(TRichEdit&, Native::TFormPeer& form) : TControlPeer(form, "memo") {}
+TWebRichEdit::TWebRichEdit(TRichEdit&, Native::TFormPeer& form) : TWebControl(form, "memo") {}
 
-TButtonGridPeer::TButtonGridPeer(TButtonGrid& grid, Native::TFormPeer& form) : FId(NextId()) {
+TWebButtonGrid::TWebButtonGrid(TButtonGrid& grid, Native::TFormPeer& form) : FId(NextId()) {
     TkGridCreate(FId, FormId(form));
     Listen(FId, [&grid](int finger, int x, int y) {
         Native::Events::Touched(grid, TFinger(finger), x, y);
     });
 }
-TButtonGridPeer::~TButtonGridPeer() {
-    Forget(FId);
+TWebButtonGrid::~TWebButtonGrid() {
+    Unlisten(FId);
     TkGridDestroy(FId);
 }
-void TButtonGridPeer::SetArea(const TRect& a) {
+void TWebButtonGrid::SetArea(const TRect& a) {
     TkGridArea(FId, a.Left, a.Top, a.Right - a.Left, a.Bottom - a.Top);
 }
-void TButtonGridPeer::Preview(const Native::TControlPeer* button) {
-    TkGridPreview(FId, button ? static_cast<const TControlPeer*>(button)->Id() : 0);
+void TWebButtonGrid::Preview(const Native::TControlPeer* button) {
+    TkGridPreview(FId, button ? static_cast<const TWebControl*>(button)->Id() : 0);
 }
 
 } // namespace Tk::WebBackend

@@ -38,14 +38,14 @@ int NextId();
 // stand-ins.
 std::string Families(const TFont& font);
 // Drops the texts measured so far (Fonts.cpp): faces came in that they were measured without.
-void ForgetMeasures();
+void DropMeasures();
 // A picture as rows of 0x00RRGGBB pixels, and one colour as such a pixel.
 std::vector<std::uint32_t> RgbPixels(const TBitmap& bitmap);
 inline std::uint32_t Rgb(TColor c) {
     return std::uint32_t(c.R) << 16 | std::uint32_t(c.G) << 8 | c.B;
 }
 
-// Keys (Keys.cpp): the page's names of the keys, one a line, by their number; and back.
+// KeyMap: the page's names of the keys, one a line, by their number; and back.
 const char* KeyNames();
 TKey KeyOfNumber(int number);
 
@@ -66,14 +66,14 @@ void Listen(int id, TFormEvents* form);
 void Listen(int id, std::function<void()> fire);
 // A button grid's fingers: what the finger did (TFinger's order) and where, in client pixels.
 void Listen(int id, std::function<void(int finger, int x, int y)> touched);
-void Forget(int id);
+void Unlisten(int id);
 
 // A form's native window (Form.cpp): an in-page window with frame, caption, close box and menu
 // bar, its client area showing the form's surface on a canvas beneath the controls.
-class TFormPeer : public Native::TFormPeer, public TFormEvents {
+class TWebForm : public Native::TFormPeer, public TFormEvents {
   public:
-    explicit TFormPeer(TForm& form);
-    ~TFormPeer() override;
+    explicit TWebForm(TForm& form);
+    ~TWebForm() override;
     int Id() const { return FId; }
 
     void SetCaption(const std::string& caption) override;
@@ -120,10 +120,10 @@ class TFormPeer : public Native::TFormPeer, public TFormEvents {
 int FormId(const Native::TFormPeer& form);
 
 // What every control's element does alike (Control.cpp); kind names its element in Desktop.js.
-class TControlPeer : public Native::TControlPeer {
+class TWebControl : public Native::TControlPeer {
   public:
-    TControlPeer(Native::TFormPeer& form, const char* kind);
-    ~TControlPeer() override;
+    TWebControl(Native::TFormPeer& form, const char* kind);
+    ~TWebControl() override;
     void SetBounds(const TRect& bounds) override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
@@ -145,16 +145,16 @@ class TControlPeer : public Native::TControlPeer {
 };
 
 // Buttons, labels, static text, the text box and the picture (StdCtrls.cpp).
-class TButtonPeer : public TControlPeer {
+class TWebButton : public TWebControl {
   public:
-    TButtonPeer(TButton& button, Native::TFormPeer& form);
+    TWebButton(TButton& button, Native::TFormPeer& form);
     void PressKey(TKey key, bool repeat) override;
 };
 
 // Text placed where the label's layout puts its baseline, on the label's own background.
-class TLabelPeer : public TControlPeer {
+class TWebLabel : public TWebControl {
   public:
-    TLabelPeer(TLabel& label, Native::TFormPeer& form);
+    TWebLabel(TLabel& label, Native::TFormPeer& form);
     void SetBounds(const TRect& bounds) override;
     void SetFont(const TFont& font) override;
     void SetText(const std::string&) override { Invalidate(); }
@@ -166,29 +166,29 @@ class TLabelPeer : public TControlPeer {
     TLabel& FLabel;
 };
 
-class TStaticTextPeer : public TControlPeer {
+class TWebStaticText : public TWebControl {
   public:
-    TStaticTextPeer(TStaticText& text, Native::TFormPeer& form);
+    TWebStaticText(TStaticText& text, Native::TFormPeer& form);
 };
 
 // Read-only, unselectable and out of the keyboard's way: the only kind the library makes.
-class TRichEditPeer : public TControlPeer {
+class TWebRichEdit : public TWebControl {
   public:
-    TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form);
+    TWebRichEdit(TRichEdit& edit, Native::TFormPeer& form);
 };
 
 // A named picture over the canvas, for screen readers.
-class TPaintBoxPeer : public TControlPeer {
+class TWebPaintBox : public TWebControl {
   public:
-    explicit TPaintBoxPeer(Native::TFormPeer& form) : TControlPeer(form, "picture") {}
+    explicit TWebPaintBox(Native::TFormPeer& form) : TWebControl(form, "picture") {}
 };
 
 // A button grid (StdCtrls.cpp): the page takes the fingers on its area, pointer events of the
 // touch kind only, and shows the enlarged button above the finger.
-class TButtonGridPeer : public Native::TButtonGridPeer {
+class TWebButtonGrid : public Native::TButtonGridPeer {
   public:
-    TButtonGridPeer(TButtonGrid& grid, Native::TFormPeer& form);
-    ~TButtonGridPeer() override;
+    TWebButtonGrid(TButtonGrid& grid, Native::TFormPeer& form);
+    ~TWebButtonGrid() override;
     void SetArea(const TRect& area) override;
     void Preview(const Native::TControlPeer* button) override;
 

@@ -1,6 +1,6 @@
 // The Win32 side of the program: the application window, the message loop and its timers.
 #include "toolkit/Application.h"
-#include "Keys.h"
+#include "KeyMap.h"
 #include "Win32.h"
 
 #include <ntsecapi.h>

@@ -1,5 +1,5 @@
 // What every control's child window does alike on Win32.
-#include "Keys.h"
+#include "KeyMap.h"
 #include "Win32.h"
 
 #include <unordered_map>
@@ -17,8 +17,8 @@ int NextId() {
 // Each child window's peer, by its handle: kept in the process, where setting it on the
 // window (GWLP_USERDATA) would be one more call to Wine's server for each of a form's many
 // controls before the form can show.
-std::unordered_map<HWND, TChildWindow*>& Peers() {
-    static std::unordered_map<HWND, TChildWindow*> peers;
+std::unordered_map<HWND, TWin32Control*>& Peers() {
+    static std::unordered_map<HWND, TWin32Control*> peers;
     return peers;
 }
 
@@ -27,7 +27,7 @@ std::unordered_map<HWND, TChildWindow*>& Peers() {
 // Made where the control is and as it is, shown or not, enabled or not, in its font: each
 // change after is one more call to the system (under Wine, to its server), and a form has
 // dozens of controls to make before it can show. The setters skip what is already so.
-TChildWindow::TChildWindow(Native::TFormPeer& form, const TControl& control,
+TWin32Control::TWin32Control(Native::TFormPeer& form, const TControl& control,
                            const wchar_t* windowClass, DWORD style, DWORD exStyle,
                            const std::string& text)
     : FForm(FormWindow(form)), FBounds{control.Left(), control.Top(),
@@ -45,19 +45,19 @@ TChildWindow::TChildWindow(Native::TFormPeer& form, const TControl& control,
     SendMessageW(FHwnd, WM_SETFONT, WPARAM(FontHandle(FFont)), FALSE);
 }
 
-TChildWindow::~TChildWindow() {
+TWin32Control::~TWin32Control() {
     Peers().erase(FHwnd); // no messages reach the peer from here on
     if (GetFocus() == FHwnd)
         ::SetFocus(FForm); // the keyboard stays with the form
     DestroyWindow(FHwnd);
 }
 
-TChildWindow* TChildWindow::Of(HWND hwnd) {
+TWin32Control* TWin32Control::Of(HWND hwnd) {
     const auto it = Peers().find(hwnd);
     return it == Peers().end() ? nullptr : it->second;
 }
 
-void TChildWindow::SetBounds(const TRect& bounds) {
+void TWin32Control::SetBounds(const TRect& bounds) {
     if (bounds == FBounds)
         return;
     FBounds = bounds;
@@ -65,7 +65,7 @@ void TChildWindow::SetBounds(const TRect& bounds) {
                bounds.Bottom - bounds.Top, TRUE);
 }
 
-void TChildWindow::SetVisible(bool visible) {
+void TWin32Control::SetVisible(bool visible) {
     if (visible == ((GetWindowLongW(FHwnd, GWL_STYLE) & WS_VISIBLE) != 0))
         return;
     ShowWindow(FHwnd, visible ? SW_SHOWNA : SW_HIDE);
@@ -73,7 +73,7 @@ void TChildWindow::SetVisible(bool visible) {
 
 // The focus has been handed on before where another control could take it; a disabled
 // window that keeps it leaves the keyboard dead, so the form takes it then.
-void TChildWindow::SetEnabled(bool enabled) {
+void TWin32Control::SetEnabled(bool enabled) {
     if (enabled == (IsWindowEnabled(FHwnd) != FALSE))
         return;
     if (!enabled && GetFocus() == FHwnd)
@@ -81,37 +81,37 @@ void TChildWindow::SetEnabled(bool enabled) {
     EnableWindow(FHwnd, enabled);
 }
 
-void TChildWindow::SetFont(const TFont& font) {
+void TWin32Control::SetFont(const TFont& font) {
     if (font == FFont)
         return;
     FFont = font;
     SendMessageW(FHwnd, WM_SETFONT, WPARAM(FontHandle(font)), TRUE);
 }
 
-void TChildWindow::SetText(const std::string& utf8) {
+void TWin32Control::SetText(const std::string& utf8) {
     SetWindowTextW(FHwnd, Wide(utf8).c_str());
 }
 
-void TChildWindow::Invalidate() {
+void TWin32Control::Invalidate() {
     InvalidateRect(FHwnd, nullptr, TRUE);
 }
 
-void TChildWindow::SetFocus() {
+void TWin32Control::SetFocus() {
     ::SetFocus(FHwnd);
 }
 
-bool TChildWindow::Focused() const {
+bool TWin32Control::Focused() const {
     return GetFocus() == FHwnd;
 }
 
 // The system gives a disabled window no keys: they go to its form then.
-HWND TChildWindow::KeyTarget() const {
+HWND TWin32Control::KeyTarget() const {
     return IsWindowEnabled(FHwnd) ? FHwnd : FForm;
 }
 
 // Posted as the system posts them, through the message loop and its keyboard navigation;
 // a repeat carries the bit that says the key was already down.
-void TChildWindow::PressKey(TKey key, bool repeat) {
+void TWin32Control::PressKey(TKey key, bool repeat) {
     HWND target = KeyTarget();
     const LPARAM down = 1 | (repeat ? LPARAM(1) << 30 : 0);
     const UINT vk = VirtualKey(key);
@@ -126,7 +126,7 @@ void TChildWindow::PressKey(TKey key, bool repeat) {
     Native::ProcessEvents();
 }
 
-void TChildWindow::TypeText(const std::string& utf8) {
+void TWin32Control::TypeText(const std::string& utf8) {
     HWND target = KeyTarget();
     for (wchar_t c : Wide(utf8))
         PostMessageW(target, WM_CHAR, c, 1);

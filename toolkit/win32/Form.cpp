@@ -69,7 +69,7 @@ SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, bool menu) {
 // scale so far) and client size (the bar counted as one line): under Wine each change after is
 // more calls to its server and to the X server, before the window can show. The setters skip
 // what is already so.
-TFormWindow::TFormWindow(TForm& form)
+TWin32Form::TWin32Form(TForm& form)
     : FForm(form), FClientWidth(form.ClientWidth()), FClientHeight(form.ClientHeight()),
       FSizeable(form.BorderStyle() == TBorderStyle::Sizeable),
       FOnTop(form.FormStyle() == TFormStyle::StayOnTop), FAlpha(form.AlphaBlend()),
@@ -87,7 +87,7 @@ TFormWindow::TFormWindow(TForm& form)
         SetLayeredWindowAttributes(FHwnd, 0, BYTE(FAlpha), LWA_ALPHA);
 }
 
-TFormWindow::~TFormWindow() {
+TWin32Form::~TWin32Form() {
     SetWindowLongPtrW(FHwnd, GWLP_USERDATA, 0); // no messages reach the form from here on
     ::SetMenu(FHwnd, nullptr);
     DestroyWindow(FHwnd);
@@ -95,32 +95,32 @@ TFormWindow::~TFormWindow() {
         DestroyIcon(FIcon);
 }
 
-TFormWindow* TFormWindow::Of(HWND hwnd) {
+TWin32Form* TWin32Form::Of(HWND hwnd) {
     wchar_t name[16] = {};
     if (!hwnd || !GetClassNameW(hwnd, name, 16) || lstrcmpW(name, FormClassName) != 0)
         return nullptr;
-    return reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return reinterpret_cast<TWin32Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
 TForm* FormOfWindow(HWND hwnd) {
-    TFormWindow* window = hwnd ? TFormWindow::Of(GetAncestor(hwnd, GA_ROOT)) : nullptr;
+    TWin32Form* window = hwnd ? TWin32Form::Of(GetAncestor(hwnd, GA_ROOT)) : nullptr;
     return window ? &window->Form() : nullptr;
 }
 
 HWND FormWindow(Native::TFormPeer& form) {
-    return static_cast<TFormWindow&>(form).Hwnd();
+    return static_cast<TWin32Form&>(form).Hwnd();
 }
 
 const TSurface& SurfaceOf(Native::TFormPeer& form) {
-    return Native::Events::Surface(static_cast<TFormWindow&>(form).Form());
+    return Native::Events::Surface(static_cast<TWin32Form&>(form).Form());
 }
 
-LRESULT CALLBACK TFormWindow::Proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+LRESULT CALLBACK TWin32Form::Proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(l);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(create->lpCreateParams));
     }
-    auto* window = reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* window = reinterpret_cast<TWin32Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!window)
         return DefWindowProcW(hwnd, message, w, l);
     if (message == WM_NCCREATE)
@@ -129,7 +129,7 @@ LRESULT CALLBACK TFormWindow::Proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) 
 }
 
 // A child's notifications go to the child's own peer, whatever kind of control it is.
-LRESULT TFormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT TWin32Form::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_PAINT:
         Paint();
@@ -137,7 +137,7 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_ERASEBKGND:
         return 1;
     case WM_COMMAND:
-        if (TChildWindow* child = TChildWindow::Of(HWND(l)))
+        if (TWin32Control* child = TWin32Control::Of(HWND(l)))
             child->Command(HIWORD(w));
         else if (!l && LOWORD(w) >= TMenuBar::FirstCommand)
             Native::Events::MenuChosen(FForm, int(LOWORD(w) - TMenuBar::FirstCommand));
@@ -147,7 +147,7 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
-        if (TChildWindow* child = TChildWindow::Of(HWND(l)))
+        if (TWin32Control* child = TWin32Control::Of(HWND(l)))
             if (HBRUSH brush = child->Colour(HDC(w)))
                 return LRESULT(brush);
         break;
@@ -159,7 +159,7 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         const auto& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
         if (TMenuBar::Draw(draw))
             return TRUE;
-        if (TChildWindow* child = TChildWindow::Of(draw.hwndItem)) {
+        if (TWin32Control* child = TWin32Control::Of(draw.hwndItem)) {
             child->DrawItem(draw);
             return TRUE;
         }
@@ -203,7 +203,7 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(FHwnd, message, w, l);
 }
 
-void TFormWindow::Paint() {
+void TWin32Form::Paint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(FHwnd, &paint);
     ShowSurface(dc, Native::Events::Surface(FForm), paint.rcPaint, paint.rcPaint.left,
@@ -212,7 +212,7 @@ void TFormWindow::Paint() {
 }
 
 // A user's resize of a sizeable form; our own resizes and minimizing are not told.
-void TFormWindow::Sized(WPARAM kind, int width, int height) {
+void TWin32Form::Sized(WPARAM kind, int width, int height) {
     if (FSizing || !FSizeable || kind == SIZE_MINIMIZED || !IsWindowVisible(FHwnd) ||
         (width == FClientWidth && height == FClientHeight))
         return;
@@ -221,14 +221,14 @@ void TFormWindow::Sized(WPARAM kind, int width, int height) {
     Native::Events::Resized(FForm, width, height);
 }
 
-void TFormWindow::SetCaption(const std::string& caption) {
+void TWin32Form::SetCaption(const std::string& caption) {
     if (caption == FCaption)
         return;
     FCaption = caption;
     SetWindowTextW(FHwnd, Wide(caption).c_str());
 }
 
-void TFormWindow::SetSizeable(bool sizeable) {
+void TWin32Form::SetSizeable(bool sizeable) {
     if (sizeable == FSizeable)
         return;
     FSizeable = sizeable;
@@ -241,7 +241,7 @@ void TFormWindow::SetSizeable(bool sizeable) {
         SetClientSize(FClientWidth, FClientHeight);
 }
 
-void TFormWindow::SetStayOnTop(bool onTop) {
+void TWin32Form::SetStayOnTop(bool onTop) {
     if (onTop == StaysOnTop())
         return;
     FOnTop = onTop;
@@ -250,7 +250,7 @@ void TFormWindow::SetStayOnTop(bool onTop) {
 }
 
 // Layered only while not wholly opaque.
-void TFormWindow::SetOpacity(int alpha) {
+void TWin32Form::SetOpacity(int alpha) {
     if (alpha == FAlpha)
         return;
     FAlpha = alpha;
@@ -264,7 +264,7 @@ void TFormWindow::SetOpacity(int alpha) {
     SetLayeredWindowAttributes(FHwnd, 0, BYTE(alpha), LWA_ALPHA);
 }
 
-void TFormWindow::SetIcon(const TBitmap& icon) {
+void TWin32Form::SetIcon(const TBitmap& icon) {
     HICON old = FIcon;
     FIcon = MakeIcon(icon);
     SetWindowIcon(FHwnd, FIcon);
@@ -274,7 +274,7 @@ void TFormWindow::SetIcon(const TBitmap& icon) {
 
 // A bar the window has already (the one it was made with) is not made again: under Wine a
 // new bar changes the frame, and the window is laid out anew before it can show.
-void TFormWindow::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
+void TWin32Form::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
     const int dpi = FForm.Scale().Dpi; // the form's, below the screen's where it is scaled down
     if (FMenu.Holds(entries, dpi))
         return;
@@ -285,11 +285,11 @@ void TFormWindow::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
         SetClientSize(FClientWidth, FClientHeight); // the bar takes its height from the frame
 }
 
-int TFormWindow::Dpi() const {
+int TWin32Form::Dpi() const {
     return FDpi;
 }
 
-void TFormWindow::SetClientSize(int width, int height) {
+void TWin32Form::SetClientSize(int width, int height) {
     FClientWidth = width;
     FClientHeight = height;
     RECT client;
@@ -312,14 +312,14 @@ void TFormWindow::SetClientSize(int width, int height) {
     FSizing = false;
 }
 
-TRect TFormWindow::Frame() const {
+TRect TWin32Form::Frame() const {
     RECT r;
     GetWindowRect(FHwnd, &r);
     return {r.left, r.top, r.right, r.bottom};
 }
 
 // Win32 knows the frame at once: the window's rectangle around its client area.
-bool TFormWindow::FrameExtents(TRect& extents) const {
+bool TWin32Form::FrameExtents(TRect& extents) const {
     RECT outer, client;
     GetWindowRect(FHwnd, &outer);
     GetClientRect(FHwnd, &client);
@@ -329,14 +329,14 @@ bool TFormWindow::FrameExtents(TRect& extents) const {
     return true;
 }
 
-void TFormWindow::MoveFrameTo(int left, int top) {
+void TWin32Form::MoveFrameTo(int left, int top) {
     SetWindowPos(FHwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // A hidden window shows on top of its band and active; one already shown comes to the front.
 // Not both: under Wine each is a round of calls to its server and the X server, and the
 // first drawing waits for them.
-void TFormWindow::Show() {
+void TWin32Form::Show() {
     if (IsWindowVisible(FHwnd))
         SetWindowPos(FHwnd, FOnTop ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     else
@@ -344,47 +344,47 @@ void TFormWindow::Show() {
     SetForegroundWindow(FHwnd);
 }
 
-void TFormWindow::Hide() {
+void TWin32Form::Hide() {
     ShowWindow(FHwnd, SW_HIDE);
 }
 
-bool TFormWindow::Visible() const {
+bool TWin32Form::Visible() const {
     return IsWindowVisible(FHwnd);
 }
 
-void TFormWindow::Activate() {
+void TWin32Form::Activate() {
     SetForegroundWindow(FHwnd);
     SetActiveWindow(FHwnd);
 }
 
-bool TFormWindow::Active() const {
+bool TWin32Form::Active() const {
     return GetActiveWindow() == FHwnd;
 }
 
 // As F10 does: the menu bar's keyboard mode, its first entry lit.
-void TFormWindow::OpenMenu() {
+void TWin32Form::OpenMenu() {
     if (FMenu.Handle())
         PostMessageW(FHwnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
 }
 
-bool TFormWindow::StaysOnTop() const {
+bool TWin32Form::StaysOnTop() const {
     return GetWindowLongW(FHwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
 }
 
 // Controls painted over the surface (labels) show it again there too.
-void TFormWindow::InvalidateSurface(const TRect& area) {
+void TWin32Form::InvalidateSurface(const TRect& area) {
     const RECT r{area.Left, area.Top, area.Right, area.Bottom};
     RedrawWindow(FHwnd, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void TFormWindow::Repaint() {
+void TWin32Form::Repaint() {
     RedrawWindow(FHwnd, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 // What the window shows, children included: read through a device context that does not
 // leave them out.
-TBitmap TFormWindow::Snapshot() const {
+TBitmap TWin32Form::Snapshot() const {
     RedrawWindow(FHwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT client;
     GetClientRect(FHwnd, &client);

@@ -7,11 +7,11 @@
 
 namespace Tk::Win32Backend {
 
-class TFormWindow : public Native::TFormPeer {
+class TWin32Form : public Native::TFormPeer {
   public:
-    explicit TFormWindow(TForm& form);
-    ~TFormWindow() override;
-    static TFormWindow* Of(HWND hwnd);
+    explicit TWin32Form(TForm& form);
+    ~TWin32Form() override;
+    static TWin32Form* Of(HWND hwnd);
     HWND Hwnd() const { return FHwnd; }
     TForm& Form() const { return FForm; }
 

@@ -35,48 +35,48 @@ const wchar_t* RichEditClass() {
 
 // Made with its caption: under Wine setting it after is one more call to its server, for
 // each of a form's many buttons.
-TButtonPeer::TButtonPeer(TButton& button, Native::TFormPeer& form)
-    : TChildWindow(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, button.Caption()),
+TWin32Button::TWin32Button(TButton& button, Native::TFormPeer& form)
+    : TWin32Control(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, button.Caption()),
       FButton(button), FCaption(button.Caption()) {}
 
-void TButtonPeer::SetText(const std::string& caption) {
+void TWin32Button::SetText(const std::string& caption) {
     if (caption == FCaption)
         return;
     FCaption = caption;
-    TChildWindow::SetText(caption);
+    TWin32Control::SetText(caption);
 }
 
-void TButtonPeer::Command(WORD code) {
+void TWin32Button::Command(WORD code) {
     if (code == BN_CLICKED)
         Native::Events::Clicked(FButton);
 }
 
 // The corners around the button's face take the form's colour.
-HBRUSH TButtonPeer::Colour(HDC dc) {
+HBRUSH TWin32Button::Colour(HDC dc) {
     SetTextColor(dc, ToWin(FFont.Color));
     SetBkColor(dc, ToWin(FButton.Owner().Color()));
     return BrushHandle(FButton.Owner().Color());
 }
 
-TStaticTextPeer::TStaticTextPeer(const TStaticText& text, Native::TFormPeer& form)
-    : TChildWindow(form, text, L"STATIC", SS_OWNERDRAW) {}
+TWin32StaticText::TWin32StaticText(const TStaticText& text, Native::TFormPeer& form)
+    : TWin32Control(form, text, L"STATIC", SS_OWNERDRAW) {}
 
-void TStaticTextPeer::SetText(const std::string& caption) {
+void TWin32StaticText::SetText(const std::string& caption) {
     FCaption = Wide(caption);
     Invalidate();
 }
 
-void TStaticTextPeer::SetColor(TColor color) {
+void TWin32StaticText::SetColor(TColor color) {
     FColor = color;
     Invalidate();
 }
 
-void TStaticTextPeer::SetAlignment(TAlignment alignment) {
+void TWin32StaticText::SetAlignment(TAlignment alignment) {
     FAlignment = alignment;
     Invalidate();
 }
 
-void TStaticTextPeer::DrawItem(const DRAWITEMSTRUCT& draw) {
+void TWin32StaticText::DrawItem(const DRAWITEMSTRUCT& draw) {
     RECT area = draw.rcItem;
     FillRect(draw.hDC, &area, BrushHandle(FColor));
     const HGDIOBJ previous = SelectObject(draw.hDC, FontHandle(FFont)); // at the form's scale
@@ -90,24 +90,24 @@ void TStaticTextPeer::DrawItem(const DRAWITEMSTRUCT& draw) {
     SelectObject(draw.hDC, previous);
 }
 
-TRichEditPeer::TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form)
-    : TChildWindow(form, edit, RichEditClass(), ES_MULTILINE | ES_AUTOVSCROLL), FEdit(edit) {
+TWin32RichEdit::TWin32RichEdit(TRichEdit& edit, Native::TFormPeer& form)
+    : TWin32Control(form, edit, RichEditClass(), ES_MULTILINE | ES_AUTOVSCROLL), FEdit(edit) {
     SendMessageW(FHwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
 }
 
-void TRichEditPeer::Refresh() {
+void TWin32RichEdit::Refresh() {
     SendMessageW(FHwnd, EM_SETREADONLY, FEdit.ReadOnly(), 0);
     const LONG style = GetWindowLongW(FHwnd, GWL_STYLE);
     SetWindowLongW(FHwnd, GWL_STYLE,
                    FEdit.TabStop() ? style | WS_TABSTOP : style & ~LONG(WS_TABSTOP));
 }
 
-void TRichEditPeer::SetFont(const TFont& font) {
-    TChildWindow::SetFont(font);
+void TWin32RichEdit::SetFont(const TFont& font) {
+    TWin32Control::SetFont(font);
     SetTextColour();
 }
 
-void TRichEditPeer::SetText(const std::string& text) {
+void TWin32RichEdit::SetText(const std::string& text) {
     std::string lines;
     for (char c : text)
         lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -117,17 +117,17 @@ void TRichEditPeer::SetText(const std::string& text) {
     SetTextColour();
 }
 
-void TRichEditPeer::SetColor(TColor color) {
+void TWin32RichEdit::SetColor(TColor color) {
     SendMessageW(FHwnd, EM_SETBKGNDCOLOR, 0, LPARAM(ToWin(color)));
 }
 
-void TRichEditPeer::Command(WORD code) {
+void TWin32RichEdit::Command(WORD code) {
     if (code == EN_CHANGE && !FSetting)
         Native::Events::TextEdited(FEdit, WindowText(FHwnd));
 }
 
 // A user selects with the mouse or the keyboard, neither of which reaches a disabled box.
-int TRichEditPeer::SelectAll() {
+int TWin32RichEdit::SelectAll() {
     if (!IsWindowEnabled(FHwnd))
         return 0;
     SendMessageW(FHwnd, EM_SETSEL, 0, -1);
@@ -136,7 +136,7 @@ int TRichEditPeer::SelectAll() {
     return int(range.cpMax - range.cpMin);
 }
 
-void TRichEditPeer::SetTextColour() {
+void TWin32RichEdit::SetTextColour() {
     CHARFORMAT2W format{};
     format.cbSize = sizeof format;
     format.dwMask = CFM_COLOR;
@@ -145,7 +145,7 @@ void TRichEditPeer::SetTextColour() {
 }
 
 TPaintedWindow::TPaintedWindow(Native::TFormPeer& form, const TControl& control)
-    : TChildWindow(form, control, WindowClass(L"TkPainted", Proc, 0), 0),
+    : TWin32Control(form, control, WindowClass(L"TkPainted", Proc, 0), 0),
       FSurface(SurfaceOf(form)) {}
 
 void TPaintedWindow::PaintSurface(HDC dc, const RECT& area) {
@@ -160,7 +160,7 @@ void TPaintedWindow::PaintSurface(HDC dc, const RECT& area) {
 LRESULT CALLBACK TPaintedWindow::Proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_PAINT:
-        if (auto* window = static_cast<TPaintedWindow*>(TChildWindow::Of(hwnd))) {
+        if (auto* window = static_cast<TPaintedWindow*>(TWin32Control::Of(hwnd))) {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(hwnd, &paint);
             RECT client;
@@ -178,7 +178,7 @@ LRESULT CALLBACK TPaintedWindow::Proc(HWND hwnd, UINT message, WPARAM w, LPARAM 
     return DefWindowProcW(hwnd, message, w, l);
 }
 
-void TLabelPeer::Paint(HDC dc, const RECT& area) {
+void TWin32Label::Paint(HDC dc, const RECT& area) {
     FillRect(dc, &area, BrushHandle(FLabel.Color()));
     const std::wstring text = Wide(FLabel.Caption());
     const HGDIOBJ previous = SelectObject(dc, FontHandle(FFont)); // at the form's scale

@@ -9,9 +9,9 @@
 
 namespace Tk::Win32Backend {
 
-class TButtonPeer : public TChildWindow {
+class TWin32Button : public TWin32Control {
   public:
-    TButtonPeer(TButton& button, Native::TFormPeer& form);
+    TWin32Button(TButton& button, Native::TFormPeer& form);
     void SetText(const std::string& caption) override;
     void Command(WORD code) override;
     HBRUSH Colour(HDC dc) override;
@@ -23,11 +23,11 @@ class TButtonPeer : public TChildWindow {
 
 // Drawn by its peer, so that its window text can be the name screen readers read while it
 // shows its caption: the caption, colour and alignment it was sent.
-class TStaticTextPeer : public TChildWindow {
+class TWin32StaticText : public TWin32Control {
   public:
-    TStaticTextPeer(const TStaticText& text, Native::TFormPeer& form);
+    TWin32StaticText(const TStaticText& text, Native::TFormPeer& form);
     void SetText(const std::string& caption) override;
-    void SetAccessibleName(const std::string& name) override { TChildWindow::SetText(name); }
+    void SetAccessibleName(const std::string& name) override { TWin32Control::SetText(name); }
     void SetColor(TColor color) override;
     void SetAlignment(TAlignment alignment) override;
     void DrawItem(const DRAWITEMSTRUCT& draw) override;
@@ -38,9 +38,9 @@ class TStaticTextPeer : public TChildWindow {
     TAlignment FAlignment = TAlignment::LeftJustify;
 };
 
-class TRichEditPeer : public TChildWindow {
+class TWin32RichEdit : public TWin32Control {
   public:
-    TRichEditPeer(TRichEdit& edit, Native::TFormPeer& form);
+    TWin32RichEdit(TRichEdit& edit, Native::TFormPeer& form);
     void Refresh() override;
     void SetFont(const TFont& font) override;
     void SetText(const std::string& text) override;
@@ -55,7 +55,7 @@ class TRichEditPeer : public TChildWindow {
 };
 
 // A window painted by its peer; clicks go through it to the form beneath.
-class TPaintedWindow : public TChildWindow {
+class TPaintedWindow : public TWin32Control {
   public:
     TPaintedWindow(Native::TFormPeer& form, const TControl& control);
     virtual void Paint(HDC dc, const RECT& area) = 0;
@@ -70,12 +70,12 @@ class TPaintedWindow : public TChildWindow {
 };
 
 // The window's text is what screen readers read: the caption, or the name given instead.
-class TLabelPeer : public TPaintedWindow {
+class TWin32Label : public TPaintedWindow {
   public:
-    TLabelPeer(const TLabel& label, Native::TFormPeer& form)
+    TWin32Label(const TLabel& label, Native::TFormPeer& form)
         : TPaintedWindow(form, label), FLabel(label) {}
     void SetText(const std::string&) override { Invalidate(); }
-    void SetAccessibleName(const std::string& name) override { TChildWindow::SetText(name); }
+    void SetAccessibleName(const std::string& name) override { TWin32Control::SetText(name); }
     void Paint(HDC dc, const RECT& area) override;
 
   private:
@@ -83,10 +83,10 @@ class TLabelPeer : public TPaintedWindow {
 };
 
 // Shows the form's drawing as it is; named for screen readers by its window text.
-class TPaintBoxPeer : public TPaintedWindow {
+class TWin32PaintBox : public TPaintedWindow {
   public:
     using TPaintedWindow::TPaintedWindow;
-    void SetAccessibleName(const std::string& name) override { TChildWindow::SetText(name); }
+    void SetAccessibleName(const std::string& name) override { TWin32Control::SetText(name); }
     void Paint(HDC dc, const RECT& area) override { PaintSurface(dc, area); }
 };
 

@@ -7,7 +7,7 @@
 // screen's density, in Form; the peer base (child windows) in Control; buttons, static text,
 // the read-only text box, and labels and the picture painted over the form's surface in
 // StdCtrls; the owner-drawn menu bar in Menus; faces with the letters asked for and text
-// metrics in Fonts; keys by name, character and place in Keys; text, brushes, icons and
+// metrics in Fonts; keys by name, character and place in KeyMap; text, brushes, icons and
 // window classes in Win32.cpp. Screen readers read a window's text: the peers set it to the
 // accessible name.
 //
@@ -68,12 +68,12 @@ BITMAPINFO TopDownInfo(int width, int height);
 
 // A child window of a form: the form hands each one the notifications it sends, so that
 // every kind of control answers its own (found by its window's handle).
-class TChildWindow : public Native::TControlPeer {
+class TWin32Control : public Native::TControlPeer {
   public:
-    TChildWindow(Native::TFormPeer& form, const TControl& control, const wchar_t* windowClass,
+    TWin32Control(Native::TFormPeer& form, const TControl& control, const wchar_t* windowClass,
                  DWORD style, DWORD exStyle = 0, const std::string& text = {});
-    ~TChildWindow() override;
-    static TChildWindow* Of(HWND hwnd);
+    ~TWin32Control() override;
+    static TWin32Control* Of(HWND hwnd);
     HWND Hwnd() const { return FHwnd; }
 
     // WM_COMMAND from the window, by its notification code.

@@ -1,6 +1,6 @@
 // The page's names of the keys of the key list (KeyboardEvent.key), handed to the page at
 // start-up: the page knows a key by its place in that list, never by an order of its own.
-#include "toolkit/Keys.h"
+#include "toolkit/KeyList.h"
 #include "Web.h"
 
 #include <string_view>

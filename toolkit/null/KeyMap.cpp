@@ -1,7 +1,7 @@
 // The null platform's keyboard is a terminal's: each key of the list is known by the bytes a
 // terminal (xterm's, as most emulate it) sends for it. A new key of the list needs its bytes
 // here, or this does not compile.
-#include "toolkit/Keys.h"
+#include "toolkit/KeyList.h"
 #include "Null.h"
 
 #include <array>

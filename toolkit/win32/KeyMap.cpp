@@ -1,4 +1,4 @@
-#include "Keys.h"
+#include "KeyMap.h"
 
 #include <array>
 

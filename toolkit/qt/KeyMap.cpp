@@ -68,9 +68,9 @@ Native::TKeyPress PressOf(const QKeyEvent& event) {
 } // namespace
 
 // Keys reach the form before the widget they are sent to, once per press.
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool TQtApplication::notify(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
-        auto* window = dynamic_cast<TFormWindow*>(static_cast<QWidget*>(receiver)->window());
+        auto* window = dynamic_cast<TQtForm*>(static_cast<QWidget*>(receiver)->window());
         if (window &&
             Native::Events::KeyPressed(window->Form(), PressOf(*static_cast<QKeyEvent*>(event))))
             return true;

@@ -9,7 +9,7 @@
 namespace Tk {
 
 // X(enumerator, name a menu shows beside an item). A new key goes here, and then into each
-// backend's map (qt/, win32/, web/, null/ Keys.cpp), which does not compile without it.
+// backend's map (qt/, win32/, web/, null/ KeyMap.cpp), which does not compile without it.
 #define TK_KEYS(X)                                                                                 \
     X(None, "")                                                                                    \
     X(Space, "Space")                                                                              \
