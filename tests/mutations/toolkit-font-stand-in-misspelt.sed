@@ -1,3 +1,3 @@
-# file: toolkit/Fonts.cpp
+# file: dist/fonts.txt
 # fault: a stand-in's name misspelt in the table, so another face draws silently
-/{"Courier New", /s/"FreeMono"/"FreeMomo"/
+/^face | Courier New | /s/FreeMono,/FreeMomo,/
