@@ -97,7 +97,7 @@ const TkPage = {
     // void TkFormHide(int id);
     TkFormHide: function (id) { TkDesktop.hideForm(TkDesktop.forms.get(id)); },
     // void TkFormMove(int id, int left, int top);
-    TkFormMove: function (id, left, top) { TkDesktop.keepInside(TkDesktop.forms.get(id), left, top); },
+    TkFormMove: function (id, left, top) { TkDesktop.place(TkDesktop.forms.get(id), left, top); },
     // bool TkFormVisible(int id);
     TkFormVisible: function (id) { return !TkDesktop.forms.get(id).root.hidden; },
     // void TkFormActivate(int id);

@@ -108,9 +108,10 @@ function tkDesktop() {
         form.root.style.left = left + "px";
         form.root.style.top = top + "px";
     };
-    // Where a form of that place stays whole on the desktop (its top left where it is larger):
-    // for drags, and for the forms already placed when the desktop's size changes.
-    d.keepInside = (form, left, top) => {
+    // A frame dragged by its caption stays whole on the desktop (its top left where it is
+    // larger), as a desktop's window manager keeps a dragged window on the screen. Every other
+    // place is the program's: it places its forms in the work area and again when that changes.
+    d.dragTo = (form, left, top) => {
         const [width, height] = d.outer(form), [areaWidth, areaHeight] = d.area();
         d.place(form, Math.max(0, Math.min(left, areaWidth - width)),
                 Math.max(0, Math.min(top, areaHeight - height)));
@@ -121,12 +122,13 @@ function tkDesktop() {
         form.client.style.width = width + "px";
         form.client.style.height = height + "px";
         if (form === d.main)
-            d.fit();
+            d.refit();
     };
     // The whole desktop is scaled down until the main window fits the viewport; never up. Fitted
     // as soon as the main window's outer size is known, so that the work area the program
-    // places its forms in is already the scaled one.
+    // places its forms in is already the scaled one. Whether the scale, so the work area, changed.
     d.fit = () => {
+        const before = d.scale;
         if (d.main) {
             const [width, height] = d.outer(d.main);
             d.scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
@@ -135,11 +137,21 @@ function tkDesktop() {
         s.transform = d.scale === 1 ? "" : "scale(" + d.scale + ")";
         s.width = window.innerWidth / d.scale + "px";
         s.height = window.innerHeight / d.scale + "px";
-        for (const form of d.forms.values()) {
-            d.keepInside(form, form.left, form.top);
+        for (const form of d.forms.values())
             d.drawCanvas(form);
-        }
         d.smoothIcons();
+        return d.scale !== before;
+    };
+    // The main window's frame changed size: a new scale is a new work area, told to the program
+    // once its handler has returned.
+    d.refit = () => {
+        if (!d.fit() || d.placeDue)
+            return;
+        d.placeDue = true;
+        queueMicrotask(() => {
+            d.placeDue = false;
+            d.placeAgain();
+        });
     };
 
     d.raise = (form) => {
@@ -272,7 +284,7 @@ function tkDesktop() {
         caption.addEventListener("pointerdown", (e) => {
             const left = form.left, top = form.top;
             if (e.target !== close)
-                d.startDrag(e, (dx, dy) => d.keepInside(form, Math.round(left + dx), Math.round(top + dy)));
+                d.startDrag(e, (dx, dy) => d.dragTo(form, Math.round(left + dx), Math.round(top + dy)));
         });
         close.addEventListener("mousedown", (e) => e.preventDefault()); // it never takes the focus
         close.addEventListener("click", () => _TkOnClose(id));
@@ -333,7 +345,6 @@ function tkDesktop() {
         if (form.root.hidden)
             form.lastFocus = null; // shown again: its focus as when first shown
         form.root.hidden = false;
-        d.keepInside(form, form.left, form.top);
         d.raise(form);
         d.focusForm(form);
         if (form === d.main)

@@ -87,7 +87,7 @@ function tkMenus(d) {
         if (form.menu.hidden) {
             form.menu.hidden = false;
             if (form === d.main) // its frame taller by the bar
-                d.fit();
+                d.refit();
         }
         form.bar.push(item);
         item.list = d.element("div", "tk-menu", form.root);
