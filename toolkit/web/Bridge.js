@@ -198,10 +198,9 @@ const TkPage = {
         s.font = TkDesktop.fontCss(UTF8ToString(families), px, bold, italic);
         s.color = TkDesktop.rgb(rgb);
     },
-    // A negative colour leaves the background transparent.
-    // void TkControlBackground(int id, std::int32_t rgb);
+    // void TkControlBackground(int id, std::uint32_t rgb);
     TkControlBackground: function (id, rgb) {
-        TkDesktop.controls.get(id).e.style.backgroundColor = rgb < 0 ? "transparent" : TkDesktop.rgb(rgb);
+        TkDesktop.controls.get(id).e.style.backgroundColor = TkDesktop.rgb(rgb);
     },
     // align: left, center or right.
     // void TkControlAlign(int id, const char* align);

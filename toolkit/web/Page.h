@@ -56,7 +56,7 @@ void TkControlText(int id, const char* utf8);
 void TkControlVisible(int id, bool on);
 void TkControlEnabled(int id, bool on);
 void TkControlFont(int id, const char* families, int px, bool bold, bool italic, std::uint32_t rgb);
-void TkControlBackground(int id, std::int32_t rgb);
+void TkControlBackground(int id, std::uint32_t rgb);
 void TkControlAlign(int id, const char* align);
 void TkControlFocus(int id);
 bool TkControlFocused(int id);
