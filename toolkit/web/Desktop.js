@@ -196,15 +196,12 @@ function tkDesktop() {
         const last = form.lastFocus;
         (d.focusable(last) && form.root.contains(last) ? last : form.root).focus({preventScroll: true});
     };
-    // A focused control about to be disabled or hidden passes the focus on at once: to the
-    // next control that takes it, in the tab order, else to its window.
+    // A control about to be disabled or hidden that still has the focus (the program passes it
+    // on to the next control first, where one takes it) leaves it with its window at once:
+    // Chromium drops it to the page only later, Firefox keeps it on a disabled button.
     d.release = (c) => {
-        if (document.activeElement !== c.e)
-            return;
-        const others = [...c.form.client.querySelectorAll("button:not(:disabled), [tabindex='0']")]
-            .filter(e => e !== c.e && !e.closest("[hidden]"));
-        const next = others.find(e => c.e.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING);
-        (next || others[0] || c.form.root).focus({preventScroll: true});
+        if (document.activeElement === c.e)
+            c.form.root.focus({preventScroll: true});
     };
     // A press on any part of a window (its frame and title bar too) gives it the keys, once the
     // browser has moved the focus itself: to the control pressed, else to the window.
