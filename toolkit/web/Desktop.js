@@ -479,7 +479,8 @@ function tkDesktop() {
         d.fit();
         d.placeAgain();
     });
-    // A phone turned or the window resized: the program places its forms in the new area.
+    // A new work area (a phone turned, the window resized, a new scale): the program places its
+    // forms in it again.
     d.placeAgain = () => {
         for (const id of [...d.forms.keys()])
             _TkOnWorkArea(id);
