@@ -336,6 +336,19 @@ function tkDesktop() {
             site[hook](...args);
     };
 
+    // The program has ended: its timers stopped, its windows gone.
+    d.clear = () => {
+        for (const t of d.timers.values())
+            clearInterval(t);
+        d.timers.clear();
+        d.closeMenu();
+        d.desktop().replaceChildren();
+        d.forms.clear();
+        d.controls.clear();
+        d.items.clear();
+        d.main = null;
+    };
+
     // Shown where the program placed it (the desktop's top left if it placed it nowhere); the
     // site hears of the main window shown.
     d.showForm = (form) => {

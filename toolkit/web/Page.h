@@ -1,5 +1,5 @@
-// The page's functions (Bridge.js and Grid.js, Emscripten --js-library files, each entry with
-// its prototype from here beside it) and the events the page sends back, each declared once
+// The page's functions (Bridge.js, an Emscripten --js-library, each entry with its prototype
+// from here beside it) and the events the page sends back, each declared once
 // (tests/web/bridge_check.py holds the two sides to it). Pictures are rows of 0x00RRGGBB
 // pixels; those equal to transparent are left out. Font families are CSS lists, best first.
 // Private to toolkit/web.
