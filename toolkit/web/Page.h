@@ -85,7 +85,8 @@ void TkOnMenu(int form, int item);
 void TkOnResize(int form, int width, int height);
 bool TkOnKey(int form, int key, int character, int code, int flags);
 void TkOnPaint(int form);
-// The desktop's size changed: the form is placed in it again.
+// The work area changed (the viewport's size, or the desktop's scale): the form is placed in
+// it again.
 void TkOnWorkArea(int form);
 // A finger on a grid: 0 down, 1 moved, 2 lifted, 3 cancelled; at client pixels.
 void TkOnTouch(int grid, int finger, int x, int y);
