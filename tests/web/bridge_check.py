@@ -1,6 +1,7 @@
 """The two sides of the web backend's bridge agree: every function Page.h declares for the page
-is an entry of the page's libraries (Bridge.js, Grid.js) under its own prototype, with the
-same parameters, and is called from the C++ side; no entry is left over; the events the page
+is an entry of the page's bridge (Bridge.js, the one library that holds entries) under its own
+prototype, with the same parameters, and is called from the C++ side; no entry is left over,
+and no other library defines one; the events the page
 sends (_TkOn...) are those Page.h declares and the C++ side exports. Usage: bridge_check.py DIR
 (toolkit/web)."""
 import glob
@@ -54,10 +55,11 @@ def check(directory):
     events = {n for n in declared if n.startswith("TkOn")}
 
     defined = {}
-    for library in ("Bridge.js", "Grid.js"):
-        for name, entry in entries(os.path.join(directory, library)).items():
-            if name in defined:
-                fail("%s defined in two libraries" % name)
+    for path in sorted(glob.glob(os.path.join(directory, "*.js"))):
+        library = os.path.basename(path)
+        for name, entry in entries(path).items():
+            if library != "Bridge.js":
+                fail("%s: %s is a bridge entry outside Bridge.js" % (library, name))
             defined[name] = (library, entry)
     for name in sorted(set(calls) - set(defined)):
         fail("%s is declared in Page.h but no library defines it" % name)

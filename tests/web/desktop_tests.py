@@ -8,7 +8,7 @@ import sys
 import browser
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CLOSE, CLICK, MENU, KEY = 1, 2, 3, 8
+CLOSE, CLICK, MENU, KEY, WORK_AREA = 1, 2, 3, 8, 9
 
 
 def rect(page, selector):
@@ -71,6 +71,13 @@ def desktop(page, server):
     close = rect(page, form(3) + " .tk-close")
     page.click(*centre(close))
     assert [e[:2] for e in events() if e[0] == CLOSE] == [[CLOSE, 3]]
+    # The main window made wider than the desktop: the desktop's new scale is a new work area,
+    # and the program hears of it for every form, to place them in it.
+    page.js("window._TkOnWorkArea = (id) => events.push([%d, id, 0, 0]);" % WORK_AREA)
+    page.js("_TkFormClientSize(1, 900, 443);")
+    assert page.js("return document.getElementById('desktop').style.transform;") != ""
+    got = events()
+    assert sorted(got) == [[WORK_AREA, n, 0, 0] for n in (1, 2, 3)], got
     page.js("_TkPageEnd('Игра окончена.', 'Начать снова');")  # the program gives the lines
     assert page.state() == "ended"
     assert "Игра окончена. Начать снова" in page.js("return document.body.innerText;")

@@ -202,6 +202,17 @@ def keys(page, server):
     # Ctrl with the key of "Т" on a Russian layout is Ctrl+N: a new game.
     press(page, "т", "KeyN", 78, modifiers=2)
     expect_new_game(page)
+    # A focused letter pressed by Enter is disabled: the focus goes on to the next letter still
+    # enabled, round from the last to the first, so that Enter goes on pressing letters.
+    for index in (4, -1):
+        letters = enabled(page)
+        page.js("[...document.querySelectorAll(arguments[0] + ' .tk-button')].find(b =>"
+                " b.textContent.toLowerCase() === arguments[1]).focus();", main, letters[index])
+        press(page, "Enter", "Enter", 13, text="\r")
+        expect_guessed(page, letters[index])
+        after = letters[(index + 1) % len(letters)]
+        page.wait("return document.activeElement.textContent.toLowerCase() === %r;" % after, 3,
+                  "the focus on %s after %s" % (after, letters[index]))
     assert page.console_errors() == [], page.console_errors()
 
 

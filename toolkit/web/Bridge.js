@@ -1,6 +1,7 @@
 // The functions the C++ side of the web backend calls (Page.h), linked as an Emscripten
-// --js-library: each entry under its C prototype, on the desktop (Desktop.js) and its menus
-// (Menus.js). The events go back through the TkOn* functions the C++ side exports.
+// --js-library: each entry under its C prototype, on the desktop (Desktop.js), its menus
+// (Menus.js) and its button grids (Grid.js). The events go back through the TkOn* functions
+// the C++ side exports.
 
 const TkPage = {
     // void TkPageStart(const char* keyNames, const char* closeName);
@@ -42,17 +43,8 @@ const TkPage = {
     // Clears the desktop; the site shows the closing line, with a link to start again.
     // void TkPageEnd(const char* endText, const char* againText);
     TkPageEnd: function (endText, againText) {
-        const d = TkDesktop;
-        for (const t of d.timers.values())
-            clearInterval(t);
-        d.timers.clear();
-        d.closeMenu();
-        d.desktop().replaceChildren();
-        d.forms.clear();
-        d.controls.clear();
-        d.items.clear();
-        d.main = null;
-        d.site("ended", UTF8ToString(endText), UTF8ToString(againText));
+        TkDesktop.clear();
+        TkDesktop.site("ended", UTF8ToString(endText), UTF8ToString(againText));
     },
 
     // void TkFormCreate(int id);
@@ -97,7 +89,7 @@ const TkPage = {
     // void TkFormHide(int id);
     TkFormHide: function (id) { TkDesktop.hideForm(TkDesktop.forms.get(id)); },
     // void TkFormMove(int id, int left, int top);
-    TkFormMove: function (id, left, top) { TkDesktop.keepInside(TkDesktop.forms.get(id), left, top); },
+    TkFormMove: function (id, left, top) { TkDesktop.place(TkDesktop.forms.get(id), left, top); },
     // bool TkFormVisible(int id);
     TkFormVisible: function (id) { return !TkDesktop.forms.get(id).root.hidden; },
     // void TkFormActivate(int id);
@@ -131,18 +123,7 @@ const TkPage = {
     // void TkFormSchedulePaint(int id);
     TkFormSchedulePaint: function (id) { TkDesktop.schedulePaint(TkDesktop.forms.get(id)); },
     // void TkFormClearMenu(int id);
-    TkFormClearMenu: function (id) {
-        const d = TkDesktop, form = d.forms.get(id);
-        d.closeMenu();
-        form.menu.replaceChildren();
-        form.menu.hidden = true; // with no refit: a menu cleared is set again at once
-        form.bar = [];
-        for (const list of form.root.querySelectorAll(".tk-menu"))
-            list.remove();
-        for (const key of [...d.items.keys()])
-            if (Math.floor(key / 1000) === id)
-                d.items.delete(key);
-    },
+    TkFormClearMenu: function (id) { TkDesktop.clearMenu(TkDesktop.forms.get(id)); },
     // parentId 0 puts the item on the form's menu bar; icon 0 for none.
     // void TkMenuItem(int id, int formId, int parentId, const char* caption, const std::uint32_t* icon, int width, int height, std::uint32_t transparent);
     TkMenuItem: function (id, formId, parentId, caption, icon, width, height, transparent) {
@@ -198,10 +179,9 @@ const TkPage = {
         s.font = TkDesktop.fontCss(UTF8ToString(families), px, bold, italic);
         s.color = TkDesktop.rgb(rgb);
     },
-    // A negative colour leaves the background transparent.
-    // void TkControlBackground(int id, std::int32_t rgb);
+    // void TkControlBackground(int id, std::uint32_t rgb);
     TkControlBackground: function (id, rgb) {
-        TkDesktop.controls.get(id).e.style.backgroundColor = rgb < 0 ? "transparent" : TkDesktop.rgb(rgb);
+        TkDesktop.controls.get(id).e.style.backgroundColor = TkDesktop.rgb(rgb);
     },
     // align: left, center or right.
     // void TkControlAlign(int id, const char* align);
@@ -229,6 +209,20 @@ const TkPage = {
         c.text.style.top = baseline - ascent + "px";
     },
 
+    // void TkGridCreate(int id, int formId);
+    TkGridCreate: function (id, formId) { TkGrids.create(id, TkDesktop.forms.get(formId)); },
+    // void TkGridDestroy(int id);
+    TkGridDestroy: function (id) { TkGrids.destroy(id); },
+    // void TkGridArea(int id, int left, int top, int width, int height);
+    TkGridArea: function (id, left, top, width, height) {
+        TkGrids.setArea(TkGrids.grids.get(id), left, top, width, height);
+    },
+    // void TkGridPreview(int id, int controlId);
+    TkGridPreview: function (id, controlId) {
+        const c = controlId ? TkDesktop.controls.get(controlId) : null;
+        TkGrids.show(c ? c.e : null);
+    },
+
     // void TkTimerStart(int id, int milliseconds);
     TkTimerStart: function (id, milliseconds) {
         const timers = TkDesktop.timers;
@@ -242,5 +236,5 @@ const TkPage = {
     },
 };
 for (const name of Object.keys(TkPage))
-    TkPage[name + "__deps"] = ["$TkDesktop", "$TkMenus"];
+    TkPage[name + "__deps"] = ["$TkDesktop", "$TkMenus", "$TkGrids"];
 mergeInto(LibraryManager.library, TkPage);

@@ -44,7 +44,7 @@ void TWebControl::SetText(const std::string& utf8) {
     TkControlText(FId, utf8.c_str());
 }
 void TWebControl::SetColor(TColor color) {
-    TkControlBackground(FId, std::int32_t(Rgb(color)));
+    TkControlBackground(FId, Rgb(color));
 }
 void TWebControl::SetAlignment(TAlignment alignment) {
     TkControlAlign(FId, AlignName(alignment));

@@ -108,9 +108,10 @@ function tkDesktop() {
         form.root.style.left = left + "px";
         form.root.style.top = top + "px";
     };
-    // Where a form of that place stays whole on the desktop (its top left where it is larger):
-    // for drags, and for the forms already placed when the desktop's size changes.
-    d.keepInside = (form, left, top) => {
+    // A frame dragged by its caption stays whole on the desktop (its top left where it is
+    // larger), as a desktop's window manager keeps a dragged window on the screen. Every other
+    // place is the program's: it places its forms in the work area and again when that changes.
+    d.dragTo = (form, left, top) => {
         const [width, height] = d.outer(form), [areaWidth, areaHeight] = d.area();
         d.place(form, Math.max(0, Math.min(left, areaWidth - width)),
                 Math.max(0, Math.min(top, areaHeight - height)));
@@ -121,12 +122,13 @@ function tkDesktop() {
         form.client.style.width = width + "px";
         form.client.style.height = height + "px";
         if (form === d.main)
-            d.fit();
+            d.refit();
     };
     // The whole desktop is scaled down until the main window fits the viewport; never up. Fitted
     // as soon as the main window's outer size is known, so that the work area the program
-    // places its forms in is already the scaled one.
+    // places its forms in is already the scaled one. Whether the scale, so the work area, changed.
     d.fit = () => {
+        const before = d.scale;
         if (d.main) {
             const [width, height] = d.outer(d.main);
             d.scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
@@ -135,11 +137,21 @@ function tkDesktop() {
         s.transform = d.scale === 1 ? "" : "scale(" + d.scale + ")";
         s.width = window.innerWidth / d.scale + "px";
         s.height = window.innerHeight / d.scale + "px";
-        for (const form of d.forms.values()) {
-            d.keepInside(form, form.left, form.top);
+        for (const form of d.forms.values())
             d.drawCanvas(form);
-        }
         d.smoothIcons();
+        return d.scale !== before;
+    };
+    // The main window's frame changed size: a new scale is a new work area, told to the program
+    // once its handler has returned.
+    d.refit = () => {
+        if (!d.fit() || d.placeDue)
+            return;
+        d.placeDue = true;
+        queueMicrotask(() => {
+            d.placeDue = false;
+            d.placeAgain();
+        });
     };
 
     d.raise = (form) => {
@@ -184,15 +196,12 @@ function tkDesktop() {
         const last = form.lastFocus;
         (d.focusable(last) && form.root.contains(last) ? last : form.root).focus({preventScroll: true});
     };
-    // A focused control about to be disabled or hidden passes the focus on at once: to the
-    // next control that takes it, in the tab order, else to its window.
+    // A control about to be disabled or hidden that still has the focus (the program passes it
+    // on to the next control first, where one takes it) leaves it with its window at once:
+    // Chromium drops it to the page only later, Firefox keeps it on a disabled button.
     d.release = (c) => {
-        if (document.activeElement !== c.e)
-            return;
-        const others = [...c.form.client.querySelectorAll("button:not(:disabled), [tabindex='0']")]
-            .filter(e => e !== c.e && !e.closest("[hidden]"));
-        const next = others.find(e => c.e.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING);
-        (next || others[0] || c.form.root).focus({preventScroll: true});
+        if (document.activeElement === c.e)
+            c.form.root.focus({preventScroll: true});
     };
     // A press on any part of a window (its frame and title bar too) gives it the keys, once the
     // browser has moved the focus itself: to the control pressed, else to the window.
@@ -272,7 +281,7 @@ function tkDesktop() {
         caption.addEventListener("pointerdown", (e) => {
             const left = form.left, top = form.top;
             if (e.target !== close)
-                d.startDrag(e, (dx, dy) => d.keepInside(form, Math.round(left + dx), Math.round(top + dy)));
+                d.startDrag(e, (dx, dy) => d.dragTo(form, Math.round(left + dx), Math.round(top + dy)));
         });
         close.addEventListener("mousedown", (e) => e.preventDefault()); // it never takes the focus
         close.addEventListener("click", () => _TkOnClose(id));
@@ -327,13 +336,25 @@ function tkDesktop() {
             site[hook](...args);
     };
 
+    // The program has ended: its timers stopped, its windows gone.
+    d.clear = () => {
+        for (const t of d.timers.values())
+            clearInterval(t);
+        d.timers.clear();
+        d.closeMenu();
+        d.desktop().replaceChildren();
+        d.forms.clear();
+        d.controls.clear();
+        d.items.clear();
+        d.main = null;
+    };
+
     // Shown where the program placed it (the desktop's top left if it placed it nowhere); the
     // site hears of the main window shown.
     d.showForm = (form) => {
         if (form.root.hidden)
             form.lastFocus = null; // shown again: its focus as when first shown
         form.root.hidden = false;
-        d.keepInside(form, form.left, form.top);
         d.raise(form);
         d.focusForm(form);
         if (form === d.main)
@@ -471,7 +492,8 @@ function tkDesktop() {
         d.fit();
         d.placeAgain();
     });
-    // A phone turned or the window resized: the program places its forms in the new area.
+    // A new work area (a phone turned, the window resized, a new scale): the program places its
+    // forms in it again.
     d.placeAgain = () => {
         for (const id of [...d.forms.keys()])
             _TkOnWorkArea(id);

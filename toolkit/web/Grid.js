@@ -1,6 +1,7 @@
-// The page's side of the toolkit's button grids (linked as a --js-library beside Bridge.js): the area of a form's client that takes a finger, pointer events of the touch kind
-// only, reported to the program, which decides; and the enlarged button shown above the
-// finger while it is down. The mouse and the pen reach the buttons as they always do.
+// The page's button grids: the area of a form's client that takes a finger, pointer events of
+// the touch kind only, reported to the program, which decides; and the enlarged button shown
+// above the finger while it is down. The mouse and the pen reach the buttons as they always do.
+// Added beside the desktop's object (Desktop.js); Bridge.js holds the entries that reach it.
 
 function tkGrids(d) {
     const g = {grids: new Map()};
@@ -102,26 +103,9 @@ function tkGrids(d) {
     return g;
 }
 
-const TkGridLibrary = {
-    // Made once as the program starts, as TkDesktop is (Desktop.js).
+// Made once as the program starts, as TkDesktop is (Desktop.js).
+mergeInto(LibraryManager.library, {
     $tkGrids: tkGrids,
     $TkGrids: "=tkGrids(TkDesktop)",
     $TkGrids__deps: ["$tkGrids", "$TkDesktop"],
-    // void TkGridCreate(int id, int formId);
-    TkGridCreate: function (id, formId) { TkGrids.create(id, TkDesktop.forms.get(formId)); },
-    // void TkGridDestroy(int id);
-    TkGridDestroy: function (id) { TkGrids.destroy(id); },
-    // void TkGridArea(int id, int left, int top, int width, int height);
-    TkGridArea: function (id, left, top, width, height) {
-        TkGrids.setArea(TkGrids.grids.get(id), left, top, width, height);
-    },
-    // void TkGridPreview(int id, int controlId);
-    TkGridPreview: function (id, controlId) {
-        const c = controlId ? TkDesktop.controls.get(controlId) : null;
-        TkGrids.show(c ? c.e : null);
-    },
-};
-for (const name of Object.keys(TkGridLibrary))
-    if (name[0] !== "$")
-        TkGridLibrary[name + "__deps"] = ["$TkGrids", "$TkDesktop"];
-mergeInto(LibraryManager.library, TkGridLibrary);
+});

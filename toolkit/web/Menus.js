@@ -65,6 +65,17 @@ function tkMenus(d) {
         return true;
     };
 
+    d.clearMenu = (form) => {
+        d.closeMenu();
+        form.menu.replaceChildren();
+        form.menu.hidden = true; // with no refit: a menu cleared is set again at once
+        form.bar = [];
+        for (const list of form.root.querySelectorAll(".tk-menu"))
+            list.remove();
+        for (const key of [...d.items.keys()])
+            if (Math.floor(key / 1000) === form.id)
+                d.items.delete(key);
+    };
     d.createItem = (id, form, parentId, caption, icon, width, height) => {
         const parent = parentId ? d.items.get(form.id * 1000 + parentId) : null;
         const e = d.element("button", parent ? "tk-item" : "tk-baritem", parent ? parent.list : form.menu);
@@ -87,7 +98,7 @@ function tkMenus(d) {
         if (form.menu.hidden) {
             form.menu.hidden = false;
             if (form === d.main) // its frame taller by the bar
-                d.fit();
+                d.refit();
         }
         form.bar.push(item);
         item.list = d.element("div", "tk-menu", form.root);

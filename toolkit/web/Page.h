@@ -1,5 +1,5 @@
-// The page's functions (Bridge.js and Grid.js, Emscripten --js-library files, each entry with
-// its prototype from here beside it) and the events the page sends back, each declared once
+// The page's functions (Bridge.js, an Emscripten --js-library, each entry with its prototype
+// from here beside it) and the events the page sends back, each declared once
 // (tests/web/bridge_check.py holds the two sides to it). Pictures are rows of 0x00RRGGBB
 // pixels; those equal to transparent are left out. Font families are CSS lists, best first.
 // Private to toolkit/web.
@@ -56,7 +56,7 @@ void TkControlText(int id, const char* utf8);
 void TkControlVisible(int id, bool on);
 void TkControlEnabled(int id, bool on);
 void TkControlFont(int id, const char* families, int px, bool bold, bool italic, std::uint32_t rgb);
-void TkControlBackground(int id, std::int32_t rgb);
+void TkControlBackground(int id, std::uint32_t rgb);
 void TkControlAlign(int id, const char* align);
 void TkControlFocus(int id);
 bool TkControlFocused(int id);
@@ -85,7 +85,8 @@ void TkOnMenu(int form, int item);
 void TkOnResize(int form, int width, int height);
 bool TkOnKey(int form, int key, int character, int code, int flags);
 void TkOnPaint(int form);
-// The desktop's size changed: the form is placed in it again.
+// The work area changed (the viewport's size, or the desktop's scale): the form is placed in
+// it again.
 void TkOnWorkArea(int form);
 // A finger on a grid: 0 down, 1 moved, 2 lifted, 3 cancelled; at client pixels.
 void TkOnTouch(int grid, int finger, int x, int y);

@@ -30,7 +30,7 @@ void TWebLabel::Invalidate() {
     const TLabel::TTextOrigin origin = FLabel.TextOrigin();
     const int ascent = Native::MeasureText(FLabel.Font(), FLabel.Caption()).Ascent;
     TkLabelText(FId, FLabel.Caption().c_str(), origin.X, origin.Baseline, ascent);
-    TkControlBackground(FId, std::int32_t(Rgb(FLabel.Color())));
+    TkControlBackground(FId, Rgb(FLabel.Color()));
 }
 
 TWebStaticText::TWebStaticText(TStaticText&, Native::TFormPeer& form)

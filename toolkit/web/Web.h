@@ -1,5 +1,5 @@
 // The web backend: the library's native calls made on a browser page, through the page's
-// functions in Bridge.js and Grid.js (declared in Page.h). Private to toolkit/web.
+// functions in Bridge.js (declared in Page.h). Private to toolkit/web.
 //
 // What it implements: forms as in-page windows (caption, close box, menu bar, frame, dragging,
 // resizing, stacking, opacity) with the form's surface on a canvas; buttons, labels, static
