@@ -178,7 +178,7 @@ def ready_times(page, urls):
 
 
 def timing(page, server):
-    """The game's page starts within 1.5 times the empty form's; the program stays small."""
+    """The program stays small; its ready time is reported beside an empty form's."""
     size = sum(os.path.getsize(os.path.join(BUILD, f)) for f in ("bukvareya.js", "bukvareya.wasm"))
     packed = sum(len(gzip.compress(open(os.path.join(BUILD, f), "rb").read(), 9))
                  for f in ("bukvareya.js", "bukvareya.wasm"))
