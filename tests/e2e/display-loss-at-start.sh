@@ -35,19 +35,16 @@ expected='^bukvareya: (cannot open display ":[0-9]+"|the connection to the displ
 # kill_at MICROSECONDS: one run, the server killed that long after the program's exec; sets
 # LOST when the program had connected (it says the connection was lost).
 kill_at() {
-    local after="$1" pid code err
+    local after="$1" pid err
     far_x || fail "Xvfb did not start: $(cat "$OUT/xvfb.log")"
     "$PROGRAM" 2>"$OUT/err.log" >/dev/null &
     pid=$!
     sleep "$(printf '%d.%06d' $((after / 1000000)) $((after % 1000000)))"
     kill "$XVFB_PID"
     wait "$XVFB_PID" 2>/dev/null
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "$after us: still running 10 s after"; }
-    wait "$pid"
-    code=$?
+    ended "$pid" "the display went at $after us" 10
     err=$(cat "$OUT/err.log")
-    [ "$code" -eq 1 ] || fail "$after us: exit code $code, stderr: $err"
+    [ "$CODE" -eq 1 ] || fail "$after us: exit code $CODE, stderr: $err"
     [ "$(grep -c . <<<"$err")" -eq 1 ] && grep -qE "$expected" <<<"$err" ||
         fail "$after us: stderr was: $err"
     KILLS=$((KILLS + 1))
