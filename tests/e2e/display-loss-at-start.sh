@@ -10,22 +10,14 @@ OUT="$1"
 PROGRAM="$2"
 mkdir -p "$OUT"
 trap 'stop_x' EXIT
-# Each moment's X server on a display of its own, numbered far above those of start_x's servers
+# Each moment's X server on a display of its own, numbered far above those start_x picks itself
 # (the lowest free): the number of a server just killed is soon taken by another test's, whose
 # display a program that had not connected yet would open instead.
 far_x() {
     local n
     for n in $(seq $((600 + RANDOM % 300)) 999); do
         [ -e "/tmp/.X$n-lock" ] && continue
-        rm -f "$OUT/display"
-        Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$OUT/display" \
-            >"$OUT/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 200); do
-            [ -s "$OUT/display" ] || ! kill -0 "$XVFB_PID" 2>/dev/null && break
-            sleep 0.05
-        done
-        [ -s "$OUT/display" ] && export DISPLAY=":$n" && return 0
+        E2E_WM=0 start_x "$OUT" "$n" 2>/dev/null && return 0
         kill "$XVFB_PID" 2>/dev/null
         wait "$XVFB_PID" 2>/dev/null
     done
