@@ -30,14 +30,18 @@ std::vector<Tk::TColor> Drawn(const Tk::TFont& font, const std::string& text) {
     return pixels;
 }
 
-TEST(Fonts, EveryWindowFontDrawsEachRussianLetterAsItself) {
+// The fonts the windows draw their texts in.
+std::vector<Tk::TFont> WindowFonts() {
     const TForm1 main;
     const TForm2 about;
     const TForm3 rules;
-    const Tk::TFont fonts[] = {main.Font(),         main.StaticText1.Font(), main.Label1.Font(),
-                               main.Label12.Font(), about.Label3.Font(),     about.Label2.Font(),
-                               about.Label1.Font(), rules.RichEdit1.Font()};
-    for (const Tk::TFont& font : fonts) {
+    return {main.Font(),         main.StaticText1.Font(), main.Label1.Font(),
+            main.Label12.Font(), about.Label3.Font(),     about.Label2.Font(),
+            about.Label1.Font(), rules.RichEdit1.Font()};
+}
+
+TEST(Fonts, EveryWindowFontDrawsEachRussianLetterAsItself) {
+    for (const Tk::TFont& font : WindowFonts()) {
         std::vector<std::vector<Tk::TColor>> letters;
         for (const char* letter : {"Ж", "Б", "ш", "д", "я"}) {
             letters.push_back(Drawn(font, letter));
@@ -62,13 +66,7 @@ Tk::TFont Named(Tk::TFont font, const std::string& name) {
 // first stand-in that is, else as a face that no system has: a face given by a wrong name
 // would silently be another one.
 TEST(Fonts, EveryWindowFontIsDrawnInItsFirstInstalledStandIn) {
-    const TForm1 main;
-    const TForm2 about;
-    const TForm3 rules;
-    const Tk::TFont fonts[] = {main.Font(),           main.StaticText1.Font(), main.Label1.Font(),
-                               main.Label12.Font(),   about.Label3.Font(),     about.Label1.Font(),
-                               rules.RichEdit1.Font()};
-    for (const Tk::TFont& font : fonts) {
+    for (const Tk::TFont& font : WindowFonts()) {
         const TestData::TStandIns* standIns = nullptr;
         for (const TestData::TStandIns& each : TestData::Fonts())
             if (each.Name == font.Name)
