@@ -1,17 +1,21 @@
 # Sourced: a private X display for the scripts and the end-to-end tests, and the few calls
 # that find and click a window on it.
 
-# start_x DIR: starts Xvfb on a free display (and openbox, where installed, unless E2E_WM=0);
-# exports DISPLAY. E2E_SCREEN=WxH: the screen's size, 1024x768 unless given.
+# start_x DIR [NUMBER]: starts Xvfb on a free display, or on display NUMBER (and openbox, where
+# installed, unless E2E_WM=0); exports DISPLAY. E2E_SCREEN=WxH: the screen's size, 1024x768
+# unless given.
 start_x() {
     local dir="$1"
     # The number Xvfb writes once it is ready, in a file of this start's own: one left by an
     # earlier start in the same folder would be read before Xvfb has written anything.
     rm -f "$dir/display"
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$dir/display" \
-        >"$dir/xvfb.log" 2>&1 &
+    Xvfb ${2:+":$2"} -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset \
+        3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 200); do [ -s "$dir/display" ] && break; sleep 0.05; done
+    for _ in $(seq 200); do
+        [ -s "$dir/display" ] || ! kill -0 "$XVFB_PID" 2>/dev/null && break
+        sleep 0.05
+    done
     [ -s "$dir/display" ] || { echo "Xvfb did not start: $(cat "$dir/xvfb.log")" >&2; return 1; }
     export DISPLAY=":$(cat "$dir/display")"
     if [ "${E2E_WM:-1}" = 1 ] && command -v openbox >/dev/null; then

@@ -13,55 +13,48 @@
 
 namespace {
 
-TEST(Fonts, EveryWindowFontDrawsEachRussianLetterAsItself) {
-    const TForm1 main;
-    const TForm2 about;
-    const TForm3 rules;
-    const Tk::TFont fonts[] = {main.Font(),         main.StaticText1.Font(), main.Label1.Font(),
-                               main.Label12.Font(), about.Label3.Font(),     about.Label2.Font(),
-                               about.Label1.Font(), rules.RichEdit1.Font()};
-    for (const Tk::TFont& font : fonts) {
-        Tk::TForm form;
-        form.SetClientSize(100, 90);
-        form.SetColor(Tk::clWhite);
-        Tk::TLabel label(form);
-        label.SetAutoSize(false);
-        label.SetFont(font);
-        label.SetBounds(10, 10, 80, 70);
-        form.Show();
-        std::vector<Tk::TBitmap> letters;
-        for (const char* letter : {"Ж", "Б", "ш", "д", "я"}) {
-            label.SetCaption(letter);
-            form.Repaint();
-            letters.push_back(form.Snapshot());
-            int ink = 0;
-            for (const Tk::TColor c : letters.back().Pixels)
-                ink += !(c == Tk::clWhite);
-            EXPECT_GT(ink, 8) << font.Name << ": nothing drawn for " << letter;
-        }
-        for (std::size_t i = 0; i < letters.size(); ++i)
-            for (std::size_t j = i + 1; j < letters.size(); ++j)
-                EXPECT_FALSE(letters[i].Pixels == letters[j].Pixels)
-                    << font.Name << " draws letters " << i << " and " << j << " alike";
-        form.Hide();
-    }
-}
-
-// The text drawn with a font, as pixels.
+// The text drawn with a font on white, as pixels.
 std::vector<Tk::TColor> Drawn(const Tk::TFont& font, const std::string& text) {
     Tk::TForm form;
-    form.SetClientSize(240, 70);
+    form.SetClientSize(240, 90);
     form.SetColor(Tk::clWhite);
     Tk::TLabel label(form);
     label.SetAutoSize(false);
     label.SetFont(font);
-    label.SetBounds(5, 5, 230, 60);
+    label.SetBounds(5, 5, 230, 80);
     label.SetCaption(text);
     form.Show();
     form.Repaint();
     std::vector<Tk::TColor> pixels = form.Snapshot().Pixels;
     form.Hide();
     return pixels;
+}
+
+// The fonts the windows draw their texts in.
+std::vector<Tk::TFont> WindowFonts() {
+    const TForm1 main;
+    const TForm2 about;
+    const TForm3 rules;
+    return {main.Font(),         main.StaticText1.Font(), main.Label1.Font(),
+            main.Label12.Font(), about.Label3.Font(),     about.Label2.Font(),
+            about.Label1.Font(), rules.RichEdit1.Font()};
+}
+
+TEST(Fonts, EveryWindowFontDrawsEachRussianLetterAsItself) {
+    for (const Tk::TFont& font : WindowFonts()) {
+        std::vector<std::vector<Tk::TColor>> letters;
+        for (const char* letter : {"Ж", "Б", "ш", "д", "я"}) {
+            letters.push_back(Drawn(font, letter));
+            int ink = 0;
+            for (const Tk::TColor c : letters.back())
+                ink += !(c == Tk::clWhite);
+            EXPECT_GT(ink, 8) << font.Name << ": nothing drawn for " << letter;
+        }
+        for (std::size_t i = 0; i < letters.size(); ++i)
+            for (std::size_t j = i + 1; j < letters.size(); ++j)
+                EXPECT_FALSE(letters[i] == letters[j])
+                    << font.Name << " draws letters " << i << " and " << j << " alike";
+    }
 }
 
 Tk::TFont Named(Tk::TFont font, const std::string& name) {
@@ -73,13 +66,7 @@ Tk::TFont Named(Tk::TFont font, const std::string& name) {
 // first stand-in that is, else as a face that no system has: a face given by a wrong name
 // would silently be another one.
 TEST(Fonts, EveryWindowFontIsDrawnInItsFirstInstalledStandIn) {
-    const TForm1 main;
-    const TForm2 about;
-    const TForm3 rules;
-    const Tk::TFont fonts[] = {main.Font(),           main.StaticText1.Font(), main.Label1.Font(),
-                               main.Label12.Font(),   about.Label3.Font(),     about.Label1.Font(),
-                               rules.RichEdit1.Font()};
-    for (const Tk::TFont& font : fonts) {
+    for (const Tk::TFont& font : WindowFonts()) {
         const TestData::TStandIns* standIns = nullptr;
         for (const TestData::TStandIns& each : TestData::Fonts())
             if (each.Name == font.Name)

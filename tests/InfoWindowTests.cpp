@@ -1,35 +1,14 @@
 // The About and Rules windows, opened from the main window's help menu.
 #include "KnownWord.h"
-#include "toolkit/Application.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ProgramWindows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
-class InfoWindows : public testing::Test {
-  protected:
-    InfoWindows() {
-        main->FormCreate(main.get());
-        Form2 = about.get();
-        Form3 = rules.get();
-        main->Show();
-        Tk::Application().ProcessMessages();
-    }
-    ~InfoWindows() override {
-        Form2 = nullptr;
-        Form3 = nullptr;
-    }
-
-    std::unique_ptr<TForm1> main = std::make_unique<TForm1>();
-    std::unique_ptr<TForm2> about = std::make_unique<TForm2>();
-    std::unique_ptr<TForm3> rules = std::make_unique<TForm3>();
-};
+class InfoWindows : public ProgramWindows {};
 
 TEST_F(InfoWindows, AboutWindowIsAFixedSkyBlueWindowOnTop) {
     EXPECT_EQ(about->Caption(), "         .::О программе БУКВАРЕЯ::.");

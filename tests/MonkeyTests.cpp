@@ -1,17 +1,14 @@
 // A long seeded run of random input through the real input paths, with the game's
 // consistency checked after every action.
 #include "Pixels.h"
+#include "ProgramWindows.h"
 #include "TestData.h"
 #include "toolkit/Application.h"
 #include "ui/Keyboard.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -21,20 +18,8 @@ namespace {
 using Core::TGamePhase;
 using Core::TLetter;
 
-class Monkey : public testing::Test {
+class Monkey : public ProgramWindows {
   protected:
-    Monkey() {
-        main->FormCreate(main.get());
-        Form2 = about.get();
-        Form3 = rules.get();
-        main->Show();
-        Tk::Application().ProcessMessages();
-    }
-    ~Monkey() override {
-        Form2 = nullptr;
-        Form3 = nullptr;
-    }
-
     void Act(std::mt19937& random) {
         const int kind = int(random() % 100);
         const TLetter letter = Core::RussianAlphabet[random() % Core::AlphabetSize];
@@ -107,9 +92,6 @@ class Monkey : public testing::Test {
         ASSERT_EQ(main->StaticText1.Caption(), caption);
     }
 
-    std::unique_ptr<TForm1> main = std::make_unique<TForm1>();
-    std::unique_ptr<TForm2> about = std::make_unique<TForm2>();
-    std::unique_ptr<TForm3> rules = std::make_unique<TForm3>();
     std::set<TLetter> Guessed;
 };
 

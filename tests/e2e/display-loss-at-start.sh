@@ -10,22 +10,14 @@ OUT="$1"
 PROGRAM="$2"
 mkdir -p "$OUT"
 trap 'stop_x' EXIT
-# Each moment's X server on a display of its own, numbered far above those of start_x's servers
+# Each moment's X server on a display of its own, numbered far above those start_x picks itself
 # (the lowest free): the number of a server just killed is soon taken by another test's, whose
 # display a program that had not connected yet would open instead.
 far_x() {
     local n
     for n in $(seq $((600 + RANDOM % 300)) 999); do
         [ -e "/tmp/.X$n-lock" ] && continue
-        rm -f "$OUT/display"
-        Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$OUT/display" \
-            >"$OUT/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 200); do
-            [ -s "$OUT/display" ] || ! kill -0 "$XVFB_PID" 2>/dev/null && break
-            sleep 0.05
-        done
-        [ -s "$OUT/display" ] && export DISPLAY=":$n" && return 0
+        E2E_WM=0 start_x "$OUT" "$n" 2>/dev/null && return 0
         kill "$XVFB_PID" 2>/dev/null
         wait "$XVFB_PID" 2>/dev/null
     done
@@ -35,19 +27,16 @@ expected='^bukvareya: (cannot open display ":[0-9]+"|the connection to the displ
 # kill_at MICROSECONDS: one run, the server killed that long after the program's exec; sets
 # LOST when the program had connected (it says the connection was lost).
 kill_at() {
-    local after="$1" pid code err
+    local after="$1" pid err
     far_x || fail "Xvfb did not start: $(cat "$OUT/xvfb.log")"
     "$PROGRAM" 2>"$OUT/err.log" >/dev/null &
     pid=$!
     sleep "$(printf '%d.%06d' $((after / 1000000)) $((after % 1000000)))"
     kill "$XVFB_PID"
     wait "$XVFB_PID" 2>/dev/null
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "$after us: still running 10 s after"; }
-    wait "$pid"
-    code=$?
+    ended "$pid" "the display went at $after us" 10
     err=$(cat "$OUT/err.log")
-    [ "$code" -eq 1 ] || fail "$after us: exit code $code, stderr: $err"
+    [ "$CODE" -eq 1 ] || fail "$after us: exit code $CODE, stderr: $err"
     [ "$(grep -c . <<<"$err")" -eq 1 ] && grep -qE "$expected" <<<"$err" ||
         fail "$after us: stderr was: $err"
     KILLS=$((KILLS + 1))

@@ -4,8 +4,7 @@
 # the same folder does run it, so the DLL is one Windows would take.
 # Usage: dll-planting.sh OUTPUT_DIR PLANTED_DLL LOAD_LIBRARY wine PROGRAM
 set -euo pipefail
-HERE="$(cd "$(dirname "$0")" && pwd)"
-source "$HERE/lib.sh"
+source "$(dirname "$0")/lib.sh"
 OUT="$1" DLL="$2" LOADER="$3"
 shift 3
 [ -n "${DISPLAY:-}" ] || fail "under Wine, DISPLAY names the display Wine runs on"

@@ -6,8 +6,7 @@
 # the program that tells it). Screenshots of each, and of the Rules window, in OUTPUT_DIR.
 # Usage: dpi.sh OUTPUT_DIR wine PROGRAM
 set -uo pipefail
-HERE="$(cd "$(dirname "$0")" && pwd)"
-source "$HERE/lib.sh"
+source "$(dirname "$0")/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"

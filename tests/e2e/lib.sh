@@ -10,13 +10,19 @@ fail() {
     exit 1
 }
 
+# ended PID HOW [SECONDS]: the program is gone within SECONDS (5 unless given) of HOW, else
+# killed and the test failed; sets CODE to its exit code.
+ended() {
+    local tenths=$((${3:-5} * 10))
+    for _ in $(seq "$tenths"); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$1" 2>/dev/null && { kill -9 "$1"; fail "still running ${3:-5} s after $2"; }
+    wait "$1" && CODE=0 || CODE=$?
+}
+
 # ended_with_zero PID HOW: the program is gone within five seconds of HOW, with exit code 0.
 ended_with_zero() {
-    local code
-    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$1" 2>/dev/null && fail "still running after $2"
-    wait "$1" && code=0 || code=$?
-    [ "$code" -eq 0 ] || fail "exit code $code after $2"
+    ended "$1" "$2"
+    [ "$CODE" -eq 0 ] || fail "exit code $CODE after $2"
 }
 
 # data NAME: the lines of tests/data/NAME.txt, the facts every kind of test shares, without

@@ -68,6 +68,6 @@ add_test(NAME EndToEnd.RulesSizeUnderAWindowManager
 set_tests_properties(EndToEnd.RulesSizeUnderAWindowManager PROPERTIES TIMEOUT 60)
 # The X server killed under a running game: the program's own line, not the toolkit's.
 add_test(NAME EndToEnd.LostDisplayIsTheProgramsOwnLine
-  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/lost-display-line.sh ${E2E_SCREENS}-lost-display-line
-    ${TEST_PROGRAM})
+  COMMAND env E2E_GAME=1 bash ${CMAKE_CURRENT_SOURCE_DIR}/lost-display.sh
+    ${E2E_SCREENS}-lost-display-line ${TEST_PROGRAM})
 set_tests_properties(EndToEnd.LostDisplayIsTheProgramsOwnLine PROPERTIES TIMEOUT 60)

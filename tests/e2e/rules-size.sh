@@ -5,8 +5,7 @@
 # less the frame's edges, once the manager has said how wide they are.
 # rules-size.sh OUT PROGRAM...
 set -euo pipefail
-HERE="$(cd "$(dirname "$0")" && pwd)"
-source "$HERE/lib.sh"
+source "$(dirname "$0")/lib.sh"
 
 OUT="$1"
 shift

@@ -3,8 +3,7 @@
 # opens no file for writing and connects no socket but the display's.
 # Usage: sandbox.sh OUTPUT_DIR PROGRAM
 set -euo pipefail
-HERE="$(cd "$(dirname "$0")" && pwd)"
-source "$HERE/lib.sh"
+source "$(dirname "$0")/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"

@@ -9,8 +9,7 @@
 # under Wine the test gives it "us,ru", a Russian user's usual pair, with the Russian one
 # active: then Wine, as Windows does, numbers the keys by their Latin letters.
 set -euo pipefail
-HERE="$(cd "$(dirname "$0")" && pwd)"
-source "$HERE/lib.sh"
+source "$(dirname "$0")/lib.sh"
 
 OUT="$1"
 shift

@@ -10,8 +10,7 @@
 # resource Xft.dpi, or SCREEN:DPI=N, the density under Wine (E2E_CASES overrides the cases);
 # the first case is at 1x on a screen the frame fits.
 set -uo pipefail
-HERE="$(cd "$(dirname "$0")" && pwd)"
-source "$HERE/lib.sh"
+source "$(dirname "$0")/lib.sh"
 OUT="$1"
 shift
 mkdir -p "$OUT"

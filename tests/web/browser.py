@@ -1,6 +1,7 @@
 """Drives the game's page in headless Chromium: serves a directory on 127.0.0.1, opens the page,
 sends real mouse clicks and key presses, reads pixels and the console back."""
 
+import contextlib
 import functools
 import os
 import shutil
@@ -137,13 +138,19 @@ def site(build_dir):
     return os.path.join(build_dir, "site")
 
 
+@contextlib.contextmanager
 def page_copy(build_dir, without=()):
-    """A temporary copy of the build's site, leaving out the named files of its top."""
-    copy = os.path.join(tempfile.mkdtemp(prefix="bukvareya-page-"), "site")
-    shutil.copytree(site(build_dir), copy)
-    for name in without:
-        os.remove(os.path.join(copy, name))
-    return copy
+    """with page_copy(...) as copy: a temporary copy of the build's site, leaving out the named
+    files of its top, removed at the block's end."""
+    top = tempfile.mkdtemp(prefix="bukvareya-page-")
+    try:
+        copy = os.path.join(top, "site")
+        shutil.copytree(site(build_dir), copy)
+        for name in without:
+            os.remove(os.path.join(copy, name))
+        yield copy
+    finally:
+        shutil.rmtree(top)
 
 
 def run(test, directory, out_dir, **server):

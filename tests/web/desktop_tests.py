@@ -2,7 +2,6 @@
 closing, menus and buttons by real input. Usage: desktop_tests.py BUILD_DIR OUT_DIR"""
 
 import os
-import shutil
 import sys
 
 import browser
@@ -94,8 +93,7 @@ OUT = None
 def main():
     global OUT
     build_dir, OUT = sys.argv[1:3]
-    copy = browser.page_copy(build_dir, without=("bukvareya.js", "bukvareya.wasm"))
-    try:
+    with browser.page_copy(build_dir, without=("bukvareya.js", "bukvareya.wasm")) as copy:
         with open(os.path.join(copy, "bukvareya.js"), "w") as out:
             for part in (os.path.join(HERE, "page_library.js"),
                          *(os.path.join(HERE, "../../toolkit/web/%s.js" % library)
@@ -106,8 +104,6 @@ def main():
         with open(os.path.join(copy, "bukvareya.wasm"), "wb") as out:
             out.write(b"\0asm\1\0\0\0")
         browser.run(desktop, copy, OUT)
-    finally:
-        shutil.rmtree(os.path.dirname(copy))
 
 
 if __name__ == "__main__":

@@ -8,7 +8,6 @@ import json
 import os
 import random
 import re
-import shutil
 import sys
 import time
 
@@ -811,11 +810,8 @@ def main():
         cut(None, None)
         print("PASS")
     elif test == "update":  # it changes the site: on a copy of its own
-        SITE = browser.page_copy(build_dir)
-        try:
+        with browser.page_copy(build_dir) as SITE:
             browser.run(update, SITE, OUT)
-        finally:
-            shutil.rmtree(os.path.dirname(SITE))
     else:
         SITE = browser.site(build_dir)
         browser.run(globals()[{"word": "word_line"}.get(test, test)], SITE, OUT)

@@ -5,7 +5,6 @@ Usage: handover_tests.py TEST ROOT BUILD_DIR OUT_DIR"""
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 
@@ -108,11 +107,8 @@ def main():
     test, ROOT, BUILD, out = sys.argv[1:5]
     front.ROOT, front.OUT = ROOT, out
     if test == "new_build":  # it changes the site: on a copy of its own
-        SITE = browser.page_copy(BUILD)
-        try:
+        with browser.page_copy(BUILD) as SITE:
             browser.run(new_build, SITE, out)
-        finally:
-            shutil.rmtree(os.path.dirname(SITE))
     else:
         SITE = front.SITE = browser.site(BUILD)
         browser.run(keys_after_the_end, SITE, out)

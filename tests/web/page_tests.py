@@ -182,8 +182,7 @@ def timing(page, server):
     size = sum(os.path.getsize(os.path.join(BUILD, f)) for f in ("bukvareya.js", "bukvareya.wasm"))
     packed = sum(len(gzip.compress(open(os.path.join(BUILD, f), "rb").read(), 9))
                  for f in ("bukvareya.js", "bukvareya.wasm"))
-    baseline = browser.page_copy(BUILD, without=("bukvareya.js", "bukvareya.wasm"))
-    try:
+    with browser.page_copy(BUILD, without=("bukvareya.js", "bukvareya.wasm")) as baseline:
         for name in ("bukvareya.js", "bukvareya.wasm"):
             shutil.copy(os.path.join(BUILD, "tests", "web", "baseline", name), baseline)
         empty_server = browser.Server(baseline)
@@ -191,8 +190,6 @@ def timing(page, server):
             game, empty = ready_times(page, [server.url, empty_server.url])
         finally:
             empty_server.close()
-    finally:
-        shutil.rmtree(os.path.dirname(baseline))
     print("program: %d bytes, %d gzipped; ready in %.0f ms, empty form %.0f ms (%.2fx)"
           % (size, packed, game, empty, game / empty))
     assert size <= MAX_BYTES, size
@@ -210,11 +207,8 @@ def main():
     test, build_dir, out_dir = sys.argv[1:4]
     BUILD = build_dir
     if test == "broken":
-        copy = browser.page_copy(build_dir, without=("bukvareya.wasm",))
-        try:
+        with browser.page_copy(build_dir, without=("bukvareya.wasm",)) as copy:
             browser.run(broken, copy, out_dir)
-        finally:
-            shutil.rmtree(os.path.dirname(copy))
     elif test == "faces_late":
         browser.run(faces_late, browser.site(build_dir), out_dir, slow=(LATE_FACE,))
     elif test == "kept":

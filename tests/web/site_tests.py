@@ -7,7 +7,6 @@ import functools
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import threading
@@ -252,11 +251,8 @@ def main():
     global ROOT, OUT, SITE
     test, ROOT, build_dir, OUT = sys.argv[1:5]
     front_tests.ROOT, front_tests.OUT = ROOT, OUT
-    SITE = browser.page_copy(build_dir)  # new_version changes it: each test on a copy
-    try:
+    with browser.page_copy(build_dir) as SITE:  # new_version changes it: each test on a copy
         browser.run(globals()[test], SITE, OUT)
-    finally:
-        shutil.rmtree(os.path.dirname(SITE))
 
 
 if __name__ == "__main__":
