@@ -1,10 +1,12 @@
 // The Qt side of the program: the standard streams there from the start, the options Qt takes
 // from the command line, Qt started with its display and the session bus watched (Display,
-// Bus), then the application object, its event loop and its timers.
+// Bus), then the application object (every key press sent to its form first), its event loop
+// and its timers.
 #include "Application.h"
 #include "Accessibility.h"
 #include "Bus.h"
 #include "Display.h"
+#include "Form.h"
 #include "Qt.h"
 #include "native/Native.h"
 #include "toolkit/Application.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -49,6 +52,17 @@ __attribute__((section(".preinit_array"), used)) const TPreinit OpenStandardStre
     OpenStandardStreams;
 
 } // namespace
+
+// Keys reach the form before the widget they are sent to, once per press.
+bool TQtApplication::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
+        auto* window = dynamic_cast<TQtForm*>(static_cast<QWidget*>(receiver)->window());
+        if (window &&
+            Native::Events::KeyPressed(window->Form(), PressOf(*static_cast<QKeyEvent*>(event))))
+            return true;
+    }
+    return QApplication::notify(receiver, event);
+}
 
 } // namespace Tk::QtBackend
 

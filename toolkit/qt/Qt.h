@@ -2,12 +2,13 @@
 // This header holds the conversions between the toolkit's values and Qt's.
 //
 // What it implements: the application (the standard streams, Qt's own options, event loop,
-// timers) in Application; a display that cannot be opened or is lost, at any moment, told in
-// one line in Display; a session bus that does not answer left out in Bus; forms as main
-// windows whose central widget shows the form's surface in Form; the peer base in Control; buttons,
-// labels, static text, the read-only text box and the picture in StdCtrls; the menu bar and its
-// drop-downs in Menus; font stand-ins and text metrics in Fonts; keys by name, character and
-// place in KeyMap; roles for the widgets that paint their own content in Accessibility.
+// timers, every key press sent to its form first) in Application; a display that cannot be opened
+// or is lost, at any moment, told in one line in Display; a session bus that does not answer left
+// out in Bus; forms as main windows whose central widget shows the form's surface in Form; the peer
+// base in Control; buttons, labels, static text, the read-only text box and the picture in
+// StdCtrls; the menu bar and its drop-downs in Menus; font stand-ins and text metrics in Fonts;
+// keys by name, character and place in KeyMap; roles for the widgets that paint their own content
+// in Accessibility.
 //
 // What it leaves as a no-op, and why:
 // - SetTitle: Linux desktops show no program title apart from the windows' own captions.
