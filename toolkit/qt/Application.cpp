@@ -15,7 +15,6 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QtGlobal>
@@ -149,7 +148,7 @@ void ShowError(const std::string& message) {
 void SetTitle(const std::string&) {}
 
 void SetIcon(const TBitmap& icon) {
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QtBackend::Image(icon))));
+    QApplication::setWindowIcon(QtBackend::Icon(icon));
 }
 
 int RunLoop() {

@@ -7,8 +7,8 @@
 // out in Bus; forms as main windows whose central widget shows the form's surface in Form; the peer
 // base in Control; buttons, labels, static text, the read-only text box and the picture in
 // StdCtrls; the menu bar and its drop-downs in Menus; font stand-ins and text metrics in Fonts;
-// keys by name, character and place in KeyMap; roles for the widgets that paint their own content
-// in Accessibility.
+// bitmaps as images and icons in Bitmaps; keys by name, character and place in KeyMap; roles for
+// the widgets that paint their own content in Accessibility.
 //
 // What it leaves as a no-op, and why:
 // - SetTitle: Linux desktops show no program title apart from the windows' own captions.
@@ -25,6 +25,8 @@
 #include <QImage>
 #include <QString>
 
+class QIcon;
+
 namespace Tk::QtBackend {
 
 inline QString Text(const std::string& utf8) {
@@ -40,8 +42,9 @@ inline QColor Colour(TColor c) {
 QFont Font(const TFont& font);
 // The font with a generic family name replaced by the installed family it stands for.
 QFont Resolved(QFont font);
-// The bitmap with its transparent colour left out.
+// Bitmaps: the bitmap with its transparent colour left out, as an image and as an icon.
 QImage Image(const TBitmap& bitmap);
+QIcon Icon(const TBitmap& bitmap);
 
 class TQtForm;
 // The client area of a form's window, where its controls are made.
