@@ -1,9 +1,10 @@
 // The Win32 backend: the library's native calls made on USER32 and GDI32. Private to
 // toolkit/win32. This header holds what its files share.
 //
-// What it implements: the application window, message loop, timers, the command line as
-// wide strings, message boxes where there is no console and the stack protector's canary, in
-// Application; forms as top-level windows owned by the application window, scaled by the
+// What it implements: the application window, message loop, timers and message boxes where
+// there is no console, in Application; the command line as wide strings in Arguments; the
+// stack protector's canary, the libraries' search path and the end on an exception nothing
+// caught in Runtime; forms as top-level windows owned by the application window, scaled by the
 // screen's density, in Form; the peer base (child windows) in Control; buttons, static text,
 // the read-only text box, and labels and the picture painted over the form's surface in
 // StdCtrls; the owner-drawn menu bar in Menus; faces with the letters asked for and text
@@ -113,3 +114,6 @@ HWND FormWindow(Native::TFormPeer& form);
 const TSurface& SurfaceOf(Native::TFormPeer& form);
 
 } // namespace Tk::Win32Backend
+
+// Runtime.cpp's callback that draws the stack protector's canary as the program attaches.
+extern "C" const PIMAGE_TLS_CALLBACK DrawStackGuardOnAttach;
