@@ -8,9 +8,9 @@
 // screen's density, in Form; the peer base (child windows) in Control; buttons, static text,
 // the read-only text box, and labels and the picture painted over the form's surface in
 // StdCtrls; the owner-drawn menu bar in Menus; faces with the letters asked for and text
-// metrics in Fonts; keys by name, character and place in KeyMap; text, brushes, icons and
-// window classes in Win32.cpp. Screen readers read a window's text: the peers set it to the
-// accessible name.
+// metrics in Fonts; bitmaps as icons in Bitmaps; keys by name, character and place in KeyMap;
+// text, brushes, window icons and window classes in Win32.cpp. Screen readers read a window's
+// text: the peers set it to the accessible name.
 //
 // What it leaves as a no-op, and why:
 // - PlatformOptions: Windows programs take no options of the platform's.
@@ -49,7 +49,7 @@ HFONT FontHandle(const TFont& font);
 HDC TextDc();
 // One solid brush per colour, kept likewise.
 HBRUSH BrushHandle(TColor color);
-// An icon made from a bitmap, its transparent colour left out.
+// An icon made from a bitmap, its transparent colour left out (Bitmaps.cpp).
 HICON MakeIcon(const TBitmap& bitmap);
 // Gives a window its icon, for the title bar and the taskbar alike.
 void SetWindowIcon(HWND hwnd, HICON icon);
