@@ -1,14 +1,14 @@
 // The Qt backend: the library's native calls made on Qt 6 Widgets. Private to toolkit/qt.
 // This header holds the conversions between the toolkit's values and Qt's.
 //
-// What it implements: the application (the standard streams, Qt's own options, event loop,
-// timers, every key press sent to its form first) in Application; a display that cannot be opened
-// or is lost, at any moment, told in one line in Display; a session bus that does not answer left
-// out in Bus; forms as main windows whose central widget shows the form's surface in Form; the peer
-// base in Control; buttons, labels, static text, the read-only text box and the picture in
-// StdCtrls; the menu bar and its drop-downs in Menus; font stand-ins and text metrics in Fonts;
-// bitmaps as images and icons in Bitmaps; keys by name, character and place in KeyMap; roles for
-// the widgets that paint their own content in Accessibility.
+// What it implements: the application (the standard streams, event loop, timers, every key press
+// sent to its form first) in Application; the command line and Qt's own options in Arguments; a
+// display that cannot be opened or is lost, at any moment, told in one line in Display; a session
+// bus that does not answer left out in Bus; forms as main windows whose central widget shows the
+// form's surface in Form; the peer base in Control; buttons, labels, static text, the read-only
+// text box and the picture in StdCtrls; the menu bar and its drop-downs in Menus; font stand-ins
+// and text metrics in Fonts; bitmaps as images and icons in Bitmaps; keys by name, character and
+// place in KeyMap; roles for the widgets that paint their own content in Accessibility.
 //
 // What it leaves as a no-op, and why:
 // - SetTitle: Linux desktops show no program title apart from the windows' own captions.
