@@ -83,15 +83,7 @@ EMSCRIPTEN_KEEPALIVE void TkOnResize(int form, int width, int height) {
 }
 EMSCRIPTEN_KEEPALIVE bool TkOnKey(int form, int key, int character, int code, int flags) {
     auto* f = FormOf(form);
-    if (!f)
-        return false;
-    Tk::Native::TKeyPress press;
-    press.Key.Key = Tk::WebBackend::KeyOfNumber(key);
-    press.Key.Char = char32_t(character);
-    press.Key.Code = char32_t(code);
-    Tk::SetModifiers(press.Key, flags & 1, flags & 4);
-    press.Repeat = flags & 2;
-    return f->Key(press);
+    return f && f->Key(Tk::WebBackend::PressOf(key, character, code, flags));
 }
 EMSCRIPTEN_KEEPALIVE void TkOnTouch(int grid, int finger, int x, int y) {
     const auto it = Tk::WebBackend::Touches.find(grid);

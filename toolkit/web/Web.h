@@ -51,6 +51,9 @@ inline std::uint32_t Rgb(TColor c) {
 // KeyMap: the page's names of the keys, one a line, by their number; and back.
 const char* KeyNames();
 TKey KeyOfNumber(int number);
+// The press of a key the page reports: its number, character, place, and flags (1 Ctrl,
+// 2 repeated, 4 Alt).
+Native::TKeyPress PressOf(int key, int character, int code, int flags);
 
 // What a form's events reach (Listeners.cpp: the page's entries send each event on to the
 // object listening under its number).
