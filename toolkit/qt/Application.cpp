@@ -18,14 +18,12 @@
 #include <QTimer>
 #include <QtGlobal>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <unistd.h>
 #include <vector>

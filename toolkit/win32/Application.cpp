@@ -4,7 +4,6 @@
 #include "Win32.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <vector>
