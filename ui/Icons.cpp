@@ -1,7 +1,5 @@
+// The menu icons: 16-pixel pictures drawn from pixel maps and from a few shapes.
 #include "ui/Icons.h"
-#include "ui/IconArt.h"
-
-#include <cstdint>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +14,8 @@ namespace {
 using Tk::RGB;
 using Tk::TBitmap;
 using Tk::TColor;
+// A 16 x 16 picture, a character a pixel, as the palette names its colour.
+using TPixelMap = std::array<std::string_view, IconSize>;
 
 // The colours of the pixel maps below; '.' is the list's see-through background.
 const std::map<char, TColor> Palette{
@@ -26,7 +26,7 @@ const std::map<char, TColor> Palette{
     {'b', RGB(128, 72, 24)}, {'B', RGB(40, 80, 220)},   {'l', RGB(200, 200, 200)},
 };
 
-void Paint(TBitmap& bitmap, const std::array<std::string_view, IconSize>& rows) {
+void Paint(TBitmap& bitmap, const TPixelMap& rows) {
     for (int y = 0; y < IconSize; ++y)
         for (int x = 0; x < IconSize && x < int(rows[std::size_t(y)].size()); ++x)
             if (const auto it = Palette.find(rows[std::size_t(y)][std::size_t(x)]);
@@ -34,34 +34,34 @@ void Paint(TBitmap& bitmap, const std::array<std::string_view, IconSize>& rows) 
                 bitmap.At(x, y) = it->second;
 }
 
-TBitmap Picture(const std::array<std::string_view, IconSize>& rows) {
+TBitmap Picture(const TPixelMap& rows) {
     TBitmap bitmap(IconSize, IconSize);
     Paint(bitmap, rows);
     return bitmap;
 }
 
-const std::array<std::string_view, IconSize> Star{
+const TPixelMap Star{
     ".......o........", ".......o........", "......oyo.......", "......oyo.......",
     ".....oyyyo......", "oooooyyyyyooooo.", ".oyyyyyyyyyyyo..", "..oyyyyyyyyyo...",
     "...oyyyyyyyo....", "....oyyyyyo.....", "....oyyyyyo.....", "...oyyyoyyyo....",
     "...oyyo.oyyo....", "..oyo.....oyo...", "..oo.......oo...", "................",
 };
 
-const std::array<std::string_view, IconSize> Pointer{
+const TPixelMap Pointer{
     "................", "SSSSSSSSSSSSS...", "SllllllllllllS..", "SlwwwwwwwwwwlS..",
     "Slwwwwkwwwwwls..", "SlwwwwkkwwwwlS..", "Slwwwwkwkwwwls..", "SlwwwwkwwkwwlS..",
     "Slwwwwkwwwkwls..", "SlwwwwkwwwwkkS..", "SlwwwwkwwkkkkS..", "SlllllkwkwllsS..",
     "SSSSSSkkSSkSSS..", "......k....k....", "...........k....", "................",
 };
 
-const std::array<std::string_view, IconSize> Question{
+const TPixelMap Question{
     "................", ".....OOOOOO.....", "....OOOOOOOO....", "...OOO....OOO...",
     "...OOO....OOO...", "..........OOO...", ".........OOO....", "........OOO.....",
     ".......OOO......", ".......OOO......", ".......OOO......", "................",
     ".......OOO......", ".......OOO......", ".......OOO......", "................",
 };
 
-const std::array<std::string_view, IconSize> Arrow{
+const TPixelMap Arrow{
     "................", "........rR......", "........rrR.....", "........rrrR....",
     "........rrrrR...", "rrrrrrrrrrrrrR..", "rrrrrrrrrrrrrrR.", "rrrrrrrrrrrrrrrR",
     "rrrrrrrrrrrrrrR.", "rrrrrrrrrrrrrR..", "RRRRRRRRrrrrR...", "........rrrR....",
@@ -69,21 +69,21 @@ const std::array<std::string_view, IconSize> Arrow{
 };
 
 // A sheet with ruled lines and, drawn over it, a quill or a pencil.
-const std::array<std::string_view, IconSize> Sheet{
+const TPixelMap Sheet{
     ".kkkkkkkkkk.....", ".kwwwwwwwwkk....", ".kwwwwwwwwkwk...", ".kwsssssswkkkk..",
     ".kwwwwwwwwwwwk..", ".kwsssssssssk...", ".kwwwwwwwwwwwk..", ".kwsssssssswk...",
     ".kwwwwwwwwwwwk..", ".kwssssssswwwk..", ".kwwwwwwwwwwwk..", ".kwsssssswwwwk..",
     ".kwwwwwwwwwwwk..", ".kwwwwwwwwwwwk..", ".kkkkkkkkkkkkk..", "................",
 };
 
-const std::array<std::string_view, IconSize> Quill{
+const TPixelMap Quill{
     "...............w", "..............ww", ".............wsw", "............wsw.",
     "...........wsw..", "..........wsw...", ".........wsw....", "........wsw.....",
     ".......wsw......", "......wsw.......", ".....ksw........", "....kk..........",
     "...kk...........", "................", "................", "................",
 };
 
-const std::array<std::string_view, IconSize> Pencil{
+const TPixelMap Pencil{
     "................", "................", "..............rr", ".............rrr",
     "............yyr.", "...........yyo..", "..........yyo...", ".........yyo....",
     "........yyo.....", ".......yyo......", "......yyo.......", ".....pyo........",
@@ -124,7 +124,7 @@ TBitmap CheckMark() {
     return bitmap;
 }
 
-TBitmap OnSheet(const std::array<std::string_view, IconSize>& tool) {
+TBitmap OnSheet(const TPixelMap& tool) {
     TBitmap bitmap = Picture(Sheet);
     Paint(bitmap, tool);
     return bitmap;
@@ -132,7 +132,7 @@ TBitmap OnSheet(const std::array<std::string_view, IconSize>& tool) {
 
 // A small person: 'h' is the hair, 't' the shirt, in the given colours.
 TBitmap Person(TColor hair, TColor shirt) {
-    constexpr std::array<std::string_view, IconSize> Rows{
+    constexpr TPixelMap Rows{
         "................", ".....hhhhhh.....", "....hhhhhhhh....", "....hppppppph...",
         "....pkppppkp....", "....pppppppp....", "....ppprrppp....", ".....pppppp.....",
         "......pppp......", "...tttttttttt...", "..tttttttttttt..", "..tt.tttttt.tt..",
@@ -167,22 +167,6 @@ void FillImageList(Tk::TImageList& list) {
         const auto it = shown.find(i);
         list.Add(it != shown.end() ? it->second : TBitmap(IconSize, IconSize));
     }
-}
-
-// The same picture as the icon theme's and the Windows program file's, at 32 px, drawn at
-// build time (tools/MakeIcons.cpp); pixels more than half see-through are left out.
-TBitmap ProgramIcon() {
-    static constexpr std::uint32_t Pixels[] = {
-#include "program-icon.inc"
-    };
-    constexpr int Size = Art::WindowIconSize;
-    static_assert(std::size(Pixels) == Size * Size);
-    TBitmap bitmap(Size, Size);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
-            if (const std::uint32_t argb = Pixels[y * Size + x]; argb >> 24 >= 128)
-                bitmap.At(x, y) = RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-    return bitmap;
 }
 
 } // namespace Ui

@@ -1,4 +1,4 @@
-// The pictures of the menu icons and the program's window icon.
+// The pictures of the menu icons (Icons.cpp) and the program's window icon (ProgramIcon.cpp).
 #pragma once
 
 #include "toolkit/Graphics.h"

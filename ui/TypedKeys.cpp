@@ -1,7 +1,5 @@
 #include "ui/TypedKeys.h"
 
-#include "ui/Keyboard.h"
-
 #include <array>
 #include <string_view>
 
@@ -32,36 +30,6 @@ Core::TLetter LetterOfKey(char32_t typed) {
             if (row.Latin[i] == typed || row.LatinShifted[i] == typed)
                 return row.Russian[i];
     return 0;
-}
-
-bool IsArrow(Tk::TKey key) {
-    return key == Tk::TKey::Left || key == Tk::TKey::Right || key == Tk::TKey::Up ||
-           key == Tk::TKey::Down;
-}
-
-bool StepOnGrid(Tk::TKey arrow, int& row, int& column) {
-    int r = row, c = column;
-    switch (arrow) {
-    case Tk::TKey::Left:
-        --c;
-        break;
-    case Tk::TKey::Right:
-        ++c;
-        break;
-    case Tk::TKey::Up:
-        --r;
-        break;
-    case Tk::TKey::Down:
-        ++r;
-        break;
-    default:
-        return false;
-    }
-    if (r < 0 || r >= KeyGrid.Rows || c < 0 || c >= KeyGrid.Columns)
-        return false;
-    row = r;
-    column = c;
-    return true;
 }
 
 } // namespace Ui

@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "toolkit/Application.h"
+#include "ui/ArrowKeys.h"
 #include "ui/Figure.h"
 #include "ui/Icons.h"
 #include "ui/Keyboard.h"

@@ -1,5 +1,5 @@
-// The program on no window system: no options of its own, a screen of a fixed size, a loop
-// with no user to wait for, and timers on the steady clock, fired by ProcessEvents.
+// The program on no window system: a screen of a fixed size, a loop with no user to wait for,
+// and timers on the steady clock, fired by ProcessEvents.
 #include "Null.h"
 
 #include <algorithm>
@@ -58,15 +58,6 @@ TClock::time_point NextDue(TClock::time_point until) {
 namespace Tk::Native {
 
 using namespace NullBackend;
-
-std::vector<std::string> Arguments(int argc, char** argv) {
-    return {argv + std::min(argc, 1), argv + argc};
-}
-
-// No platform to pass options on to.
-std::span<const TPlatformOption> PlatformOptions() {
-    return {};
-}
 
 void Tell(const std::string& text, bool error) {
     std::fputs(text.c_str(), error ? stderr : stdout);

@@ -1,10 +1,11 @@
-// The Qt side of the program: the standard streams there from the start, the options Qt takes
-// from the command line, Qt started with its display and the session bus watched (Display,
-// Bus), then the application object, its event loop and its timers.
+// The Qt side of the program: the standard streams there from the start, Qt started with its
+// display and the session bus watched (Display, Bus), then the application object (every key
+// press sent to its form first), its event loop and its timers.
 #include "Application.h"
 #include "Accessibility.h"
 #include "Bus.h"
 #include "Display.h"
+#include "Form.h"
 #include "Qt.h"
 #include "native/Native.h"
 #include "toolkit/Application.h"
@@ -12,19 +13,17 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
-#include <QPixmap>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QtGlobal>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -50,36 +49,20 @@ __attribute__((section(".preinit_array"), used)) const TPreinit OpenStandardStre
 
 } // namespace
 
+// Keys reach the form before the widget they are sent to, once per press.
+bool TQtApplication::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
+        auto* window = dynamic_cast<TQtForm*>(static_cast<QWidget*>(receiver)->window());
+        if (window &&
+            Native::Events::KeyPressed(window->Form(), PressOf(*static_cast<QKeyEvent*>(event))))
+            return true;
+    }
+    return QApplication::notify(receiver, event);
+}
+
 } // namespace Tk::QtBackend
 
 namespace Tk::Native {
-
-std::vector<std::string> Arguments(int argc, char** argv) {
-    return {argv + std::min(argc, 1), argv + argc};
-}
-
-// The options of Qt's own that do something for this program. Left out, and so refused:
-// -geometry and -qwindowgeometry (the forms place themselves, centred and kept on the
-// screen), -qwindowtitle and -qwindowicon (every form sets its own), -session (the program
-// keeps no session).
-std::span<const TPlatformOption> PlatformOptions() {
-    static constexpr TPlatformOption Options[] = {
-        {"platform", "NAME", "the window system's plugin: xcb, wayland, offscreen"},
-        {"platformpluginpath", "DIR", "where to look for the window system's plugins"},
-        {"platformtheme", "NAME", "the desktop theme's plugin"},
-        {"plugin", "NAME", "an input plugin to load, such as evdevkeyboard"},
-        {"display", "DISPLAY", "the X display to show the windows on"},
-        {"name", "NAME", "the program's name the desktop matches its windows by"},
-        {"style", "NAME", "the controls' style, such as Fusion or Windows"},
-        {"stylesheet", "FILE", "a Qt style sheet for the controls"},
-        {"reverse", "", "lay menus and texts out from right to left"},
-        {"nograb", "", "never grab the mouse or the keyboard"},
-        {"dograb", "", "grab the mouse and the keyboard even under a debugger"},
-        {"sync", "", "talk to the X server synchronously, for debugging"},
-        {"widgetcount", "", "tell how many widgets were left at exit, for debugging"},
-    };
-    return Options;
-}
 
 void Tell(const std::string& text, bool error) {
     std::fputs(text.c_str(), error ? stderr : stdout);
@@ -135,7 +118,7 @@ void ShowError(const std::string& message) {
 void SetTitle(const std::string&) {}
 
 void SetIcon(const TBitmap& icon) {
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QtBackend::Image(icon))));
+    QApplication::setWindowIcon(QtBackend::Icon(icon));
 }
 
 int RunLoop() {

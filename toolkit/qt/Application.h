@@ -7,6 +7,8 @@
 
 #include <string>
 
+class QKeyEvent;
+
 namespace Tk::QtBackend {
 
 class TQtApplication : public QApplication {
@@ -15,7 +17,8 @@ class TQtApplication : public QApplication {
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Qt's code of a key of the list; 0 for None.
+// KeyMap: Qt's code of a key of the list, 0 for None; and the press a key event stands for.
 int QtKey(TKey key);
+Native::TKeyPress PressOf(const QKeyEvent& event);
 
 } // namespace Tk::QtBackend

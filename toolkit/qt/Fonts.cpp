@@ -90,18 +90,6 @@ QFont QtBackend::Font(const TFont& font) {
     return result;
 }
 
-QImage QtBackend::Image(const TBitmap& bitmap) {
-    QImage image(bitmap.Width, bitmap.Height, QImage::Format_ARGB32);
-    for (int y = 0; y < bitmap.Height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < bitmap.Width; ++x) {
-            const TColor c = bitmap.At(x, y);
-            row[x] = c == bitmap.Transparent ? 0u : qRgb(c.R, c.G, c.B);
-        }
-    }
-    return image;
-}
-
 Native::TTextMetrics Native::MeasureText(const TFont& font, const std::string& utf8) {
     const QFontMetrics metrics(QtBackend::Font(font));
     const QString text = QtBackend::Text(utf8);

@@ -1,5 +1,5 @@
+// Qt's code of each key of the list, and a key event as the press it stands for.
 #include "Application.h"
-#include "Form.h"
 
 #include <QKeyEvent>
 
@@ -47,6 +47,8 @@ char32_t PlaceOf(quint32 keycode) {
     return 0;
 }
 
+} // namespace
+
 Native::TKeyPress PressOf(const QKeyEvent& event) {
     Native::TKeyPress press;
     press.Repeat = event.isAutoRepeat();
@@ -63,19 +65,6 @@ Native::TKeyPress PressOf(const QKeyEvent& event) {
     else if (press.Key.Key == TKey::None && !event.text().isEmpty() && event.text()[0] > ' ')
         press.Key.Char = event.text().toUcs4().value(0);
     return press;
-}
-
-} // namespace
-
-// Keys reach the form before the widget they are sent to, once per press.
-bool TQtApplication::notify(QObject* receiver, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
-        auto* window = dynamic_cast<TQtForm*>(static_cast<QWidget*>(receiver)->window());
-        if (window &&
-            Native::Events::KeyPressed(window->Form(), PressOf(*static_cast<QKeyEvent*>(event))))
-            return true;
-    }
-    return QApplication::notify(receiver, event);
 }
 
 } // namespace Tk::QtBackend

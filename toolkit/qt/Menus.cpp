@@ -63,7 +63,7 @@ QStyle* BarStyle() {
 }
 
 QIcon IconOf(const Native::TMenuEntry& entry) {
-    return entry.Icon ? QIcon(QPixmap::fromImage(Image(*entry.Icon))) : QIcon();
+    return entry.Icon ? Icon(*entry.Icon) : QIcon();
 }
 
 // An item named by its caption alone; its shortcut is shown beside it and told to screen

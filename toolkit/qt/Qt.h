@@ -1,12 +1,13 @@
 // The Qt backend: the library's native calls made on Qt 6 Widgets. Private to toolkit/qt.
 // This header holds the conversions between the toolkit's values and Qt's.
 //
-// What it implements: the application (the standard streams, Qt's own options, event loop,
-// timers) in Application; a display that cannot be opened or is lost, at any moment, told in
-// one line in Display; a session bus that does not answer left out in Bus; forms as main
-// windows whose central widget shows the form's surface in Form; the peer base in Control; buttons,
-// labels, static text, the read-only text box and the picture in StdCtrls; the menu bar and its
-// drop-downs in Menus; font stand-ins and text metrics in Fonts; keys by name, character and
+// What it implements: the application (the standard streams, event loop, timers, every key press
+// sent to its form first) in Application; the command line and Qt's own options in Arguments; a
+// display that cannot be opened or is lost, at any moment, told in one line in Display; a session
+// bus that does not answer left out in Bus; forms as main windows whose central widget shows the
+// form's surface in Form; the peer base in Control; buttons, labels, static text, the read-only
+// text box and the picture in StdCtrls; the menu bar and its drop-downs in Menus; font stand-ins
+// and text metrics in Fonts; bitmaps as images and icons in Bitmaps; keys by name, character and
 // place in KeyMap; roles for the widgets that paint their own content in Accessibility.
 //
 // What it leaves as a no-op, and why:
@@ -24,6 +25,8 @@
 #include <QImage>
 #include <QString>
 
+class QIcon;
+
 namespace Tk::QtBackend {
 
 inline QString Text(const std::string& utf8) {
@@ -39,8 +42,9 @@ inline QColor Colour(TColor c) {
 QFont Font(const TFont& font);
 // The font with a generic family name replaced by the installed family it stands for.
 QFont Resolved(QFont font);
-// The bitmap with its transparent colour left out.
+// Bitmaps: the bitmap with its transparent colour left out, as an image and as an icon.
 QImage Image(const TBitmap& bitmap);
+QIcon Icon(const TBitmap& bitmap);
 
 class TQtForm;
 // The client area of a form's window, where its controls are made.

@@ -1,141 +1,16 @@
-// The program on the page: start, title and icon, the event loop handed to the browser,
-// timers, and the page's events sent on to their objects.
+// The program on the page: start, title and icon, the event loop handed to the browser, and
+// timers.
 #include "toolkit/Application.h"
 #include "Web.h"
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <vector>
-
-namespace Tk::WebBackend {
-
-namespace {
-
-int Count = 0;
-std::map<int, TFormEvents*> Forms;
-std::map<int, std::function<void()>> Handlers;             // button clicks and timers
-std::map<int, std::function<void(int, int, int)>> Touches; // button grids
-
-TFormEvents* FormOf(int id) {
-    const auto it = Forms.find(id);
-    return it == Forms.end() ? nullptr : it->second;
-}
-
-void Fire(int id) {
-    const auto it = Handlers.find(id);
-    if (it == Handlers.end())
-        return;
-    const std::function<void()> handler = it->second; // it may stop itself
-    handler();
-}
-
-} // namespace
-
-int NextId() {
-    return ++Count;
-}
-
-std::vector<std::uint32_t> RgbPixels(const TBitmap& bitmap) {
-    std::vector<std::uint32_t> pixels;
-    pixels.reserve(bitmap.Pixels.size());
-    for (TColor c : bitmap.Pixels)
-        pixels.push_back(Rgb(c));
-    return pixels;
-}
-
-void Listen(int id, TFormEvents* form) {
-    Forms[id] = form;
-}
-void Listen(int id, std::function<void()> fire) {
-    Handlers[id] = std::move(fire);
-}
-void Listen(int id, std::function<void(int finger, int x, int y)> touched) {
-    Touches[id] = std::move(touched);
-}
-void Unlisten(int id) {
-    Forms.erase(id);
-    Handlers.erase(id);
-    Touches.erase(id);
-}
-
-} // namespace Tk::WebBackend
-
-using Tk::WebBackend::FormOf;
-using Tk::WebBackend::TFormEvents;
-
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void TkOnClose(int form) {
-    if (auto* f = FormOf(form))
-        f->Close();
-}
-EMSCRIPTEN_KEEPALIVE void TkOnClick(int id) {
-    Tk::WebBackend::Fire(id);
-}
-EMSCRIPTEN_KEEPALIVE void TkOnTimer(int id) {
-    Tk::WebBackend::Fire(id);
-}
-EMSCRIPTEN_KEEPALIVE void TkOnMenu(int form, int item) {
-    if (auto* f = FormOf(form))
-        f->Menu(item);
-}
-EMSCRIPTEN_KEEPALIVE void TkOnResize(int form, int width, int height) {
-    if (auto* f = FormOf(form))
-        f->Resized(width, height);
-}
-EMSCRIPTEN_KEEPALIVE bool TkOnKey(int form, int key, int character, int code, int flags) {
-    auto* f = FormOf(form);
-    if (!f)
-        return false;
-    Tk::Native::TKeyPress press;
-    press.Key.Key = Tk::WebBackend::KeyOfNumber(key);
-    press.Key.Char = char32_t(character);
-    press.Key.Code = char32_t(code);
-    Tk::SetModifiers(press.Key, flags & 1, flags & 4);
-    press.Repeat = flags & 2;
-    return f->Key(press);
-}
-EMSCRIPTEN_KEEPALIVE void TkOnTouch(int grid, int finger, int x, int y) {
-    const auto it = Tk::WebBackend::Touches.find(grid);
-    if (it != Tk::WebBackend::Touches.end() && finger >= 0 && finger <= 3) {
-        const auto touched = it->second; // a click may end the grid
-        touched(finger, x, y);
-    }
-}
-EMSCRIPTEN_KEEPALIVE void TkOnWorkArea(int form) {
-    if (auto* f = FormOf(form))
-        f->WorkAreaChanged();
-}
-EMSCRIPTEN_KEEPALIVE void TkOnPaint(int form) {
-    if (auto* f = FormOf(form))
-        f->Paint();
-}
-// Faces came in that texts were measured without: they are measured again.
-EMSCRIPTEN_KEEPALIVE void TkOnFaces() {
-    Tk::WebBackend::DropMeasures();
-    std::vector<TFormEvents*> forms;
-    for (const auto& [id, form] : Tk::WebBackend::Forms)
-        forms.push_back(form);
-    for (TFormEvents* form : forms)
-        form->FacesChanged();
-}
-}
 
 namespace Tk::Native {
 
 using namespace WebBackend;
-
-// The page passes no arguments and takes no options of its own.
-std::vector<std::string> Arguments(int argc, char** argv) {
-    return {argv + std::min(argc, 1), argv + argc};
-}
-
-std::span<const TPlatformOption> PlatformOptions() {
-    return {};
-}
 
 void Tell(const std::string& text, bool error) {
     std::fputs(text.c_str(), error ? stderr : stdout);
@@ -167,9 +42,7 @@ int RunLoop() {
 
 // A page cannot close its tab: it ends in a line saying so, with a link to start again.
 void Quit(int) {
-    for (auto it = Handlers.begin(); it != Handlers.end(); it = Handlers.erase(it))
-        TkTimerStop(it->first);
-    Forms.clear();
+    UnlistenAll();
     const TIdentity& identity = TApplication::Identity();
     TkPageEnd(identity.EndText.c_str(), identity.AgainText.c_str());
 }

@@ -1,7 +1,8 @@
 // The page's names of the keys of the key list (KeyboardEvent.key), handed to the page at
-// start-up: the page knows a key by its place in that list, never by an order of its own.
-#include "toolkit/KeyList.h"
+// start-up: the page knows a key by its place in that list, never by an order of its own; and
+// a key the page reports as the press it stands for.
 #include "Web.h"
+#include "toolkit/KeyList.h"
 
 #include <string_view>
 
@@ -43,6 +44,16 @@ const char* KeyNames() {
 
 TKey KeyOfNumber(int number) {
     return number > 0 && number < int(KeyCount) ? Keys[std::size_t(number)].Key : TKey::None;
+}
+
+Native::TKeyPress PressOf(int key, int character, int code, int flags) {
+    Native::TKeyPress press;
+    press.Key.Key = KeyOfNumber(key);
+    press.Key.Char = char32_t(character);
+    press.Key.Code = char32_t(code);
+    SetModifiers(press.Key, flags & 1, flags & 4);
+    press.Repeat = flags & 2;
+    return press;
 }
 
 } // namespace Tk::WebBackend

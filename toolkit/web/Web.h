@@ -1,14 +1,17 @@
 // The web backend: the library's native calls made on a browser page, through the page's
 // functions in Bridge.js (declared in Page.h). Private to toolkit/web.
 //
-// What it implements: forms as in-page windows (caption, close box, menu bar, frame, dragging,
-// resizing, stacking, opacity) with the form's surface on a canvas; buttons, labels, static
-// text, the read-only text box and the picture's accessible name as DOM elements; keys by name,
-// character and place; timers; text metrics and the page's fonts (a text measured before its
-// face came in measured again when it has); the page's title and icon; the desktop's visible
-// area as the work area, its changes of size told to the forms; the main window taking the
-// place of the page's picture of it; button grids, whose fingers the page reports (Grid.js)
-// and whose button under the finger it shows enlarged.
+// What it implements: the program's start, title and icon, the event loop handed to the browser
+// and the timers in Application; the command line (empty) in Arguments; the page's objects by
+// number, and the page's events sent on to them, in Listeners; forms as in-page windows (caption,
+// close box, menu bar, frame, dragging, resizing, stacking, opacity) with the form's surface on a
+// canvas in Form; the peer base in Control; buttons, labels, static text, the read-only text box
+// and the picture's accessible name as DOM elements, and button grids, whose fingers the page
+// reports (Grid.js) and whose button under the finger it shows enlarged, in StdCtrls; text metrics
+// and the page's fonts (a text measured before its face came in measured again when it has) in
+// Fonts; pictures as the page's pixel rows in Bitmaps; keys by name, character and place in
+// KeyMap; every Make* in Factory. The desktop's visible area is the work area, its changes of size
+// told to the forms; the main window takes the place of the page's picture of it.
 //
 // What it leaves as a no-op, and why:
 // - Application: ProcessEvents, ProcessEventsFor, Shutdown: the browser delivers events only
@@ -31,7 +34,7 @@
 
 namespace Tk::WebBackend {
 
-// A number for a new page object: forms, controls and timers share one count.
+// A number for a new page object (Listeners.cpp): forms, controls and timers share one count.
 int NextId();
 
 // The CSS family list of a font (Fonts.cpp): the named face (shipped with the page), then its
@@ -39,7 +42,7 @@ int NextId();
 std::string Families(const TFont& font);
 // Drops the texts measured so far (Fonts.cpp): faces came in that they were measured without.
 void DropMeasures();
-// A picture as rows of 0x00RRGGBB pixels, and one colour as such a pixel.
+// A picture as rows of 0x00RRGGBB pixels (Bitmaps.cpp), and one colour as such a pixel.
 std::vector<std::uint32_t> RgbPixels(const TBitmap& bitmap);
 inline std::uint32_t Rgb(TColor c) {
     return std::uint32_t(c.R) << 16 | std::uint32_t(c.G) << 8 | c.B;
@@ -48,8 +51,12 @@ inline std::uint32_t Rgb(TColor c) {
 // KeyMap: the page's names of the keys, one a line, by their number; and back.
 const char* KeyNames();
 TKey KeyOfNumber(int number);
+// The press of a key the page reports: its number, character, place, and flags (1 Ctrl,
+// 2 repeated, 4 Alt).
+Native::TKeyPress PressOf(int key, int character, int code, int flags);
 
-// What a form's events reach.
+// What a form's events reach (Listeners.cpp: the page's entries send each event on to the
+// object listening under its number).
 class TFormEvents {
   public:
     virtual ~TFormEvents() = default;
@@ -67,6 +74,8 @@ void Listen(int id, std::function<void()> fire);
 // A button grid's fingers: what the finger did (TFinger's order) and where, in client pixels.
 void Listen(int id, std::function<void(int finger, int x, int y)> touched);
 void Unlisten(int id);
+// The page ends: every timer stopped, and no form's events heard any more.
+void UnlistenAll();
 
 // A form's native window (Form.cpp): an in-page window with frame, caption, close box and menu
 // bar, its client area showing the form's surface on a canvas beneath the controls.

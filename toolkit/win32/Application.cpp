@@ -3,61 +3,19 @@
 #include "KeyMap.h"
 #include "Win32.h"
 
-#include <ntsecapi.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <vector>
 
-// The C runtime's own split of the command line (msvcrt.dll), which its headers leave out.
-struct TStartupInfo {
-    int NewMode;
-};
-extern "C" int __cdecl __wgetmainargs(int* count, wchar_t*** arguments, wchar_t*** environment,
-                                      int expandWildcards, TStartupInfo* startup);
-
-// The stack protector's canary, from the runtime's library (libssp), which fills it in from
-// CryptoAPI at start-up unless it is set already: that loads a cryptographic provider and
-// three libraries before main() (README, Benchmark, has the cost). It is drawn here from the
-// system's own random generator (RtlGenRandom), as a TLS callback, which the loader runs as
-// the program attaches: before any of the program's code.
-extern "C" void* __stack_chk_guard;
-
-namespace {
-
-// Unguarded itself: the canary changes while it runs.
-__attribute__((no_stack_protector)) void NTAPI DrawStackGuard(PVOID, DWORD reason, PVOID) {
-    if (reason == DLL_PROCESS_ATTACH && !__stack_chk_guard)
-        RtlGenRandom(&__stack_chk_guard, sizeof __stack_chk_guard);
-}
-
-// Libraries loaded by name come from the system folder only, never from the program's own
-// folder (a DLL planted beside the .exe, say in Downloads, would run there) or the current
-// one. Set as the program attaches, before anything of its own or the runtime's can load one.
-// Looked up, as Windows 7 has it only with its update KB2533623.
-void NTAPI SearchSystemFolderOnly(PVOID, DWORD reason, PVOID) {
-    if (reason != DLL_PROCESS_ATTACH)
-        return;
-    using TSetDirectories = BOOL(WINAPI*)(DWORD);
-    const auto set = reinterpret_cast<TSetDirectories>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
-    if (!set || !set(LOAD_LIBRARY_SEARCH_SYSTEM32))
-        SetDllDirectoryW(L""); // the current folder out of the search at least
-}
-
-} // namespace
-
-// After the runtime's TLS directory starts its list (.CRT$XLA), before its own callbacks.
-extern "C" __attribute__((section(".CRT$XLB"), used))
-const PIMAGE_TLS_CALLBACK DrawStackGuardOnAttach = DrawStackGuard;
-extern "C" __attribute__((section(".CRT$XLB"), used))
-const PIMAGE_TLS_CALLBACK SearchSystemFolderOnAttach = SearchSystemFolderOnly;
-
 namespace Tk::Win32Backend {
 
 namespace {
+
+// Nothing of the program calls what Runtime.cpp holds (the loader and the runtime do), and a
+// file of a library that nothing refers to is left out of the program: this reference takes it
+// in with this file.
+__attribute__((used)) const void* const RuntimeTakenIn = &DrawStackGuardOnAttach;
 
 HWND TheApplicationWindow = nullptr;
 std::optional<TBitmap> ThePicture; // the program's icon, made when the window shows
@@ -172,28 +130,6 @@ void ShowError(const std::string& message) {
     MessageBoxW(nullptr, Wide(message).c_str(), Wide(identity.Title).c_str(), MB_OK | MB_ICONERROR);
 }
 
-// The command line in UTF-16, as the C runtime splits it for a wide main(): the narrow one
-// has lost every letter outside the ANSI code page. The runtime's split, not SHELL32's: that
-// library and the many it loads would be loaded before main() only for this, which under
-// Wine held the window back (README, Benchmark).
-std::vector<std::string> Arguments(int, char**) {
-    int count = 0;
-    wchar_t** wide = nullptr;
-    wchar_t** environment = nullptr;
-    TStartupInfo startup{};
-    std::vector<std::string> arguments;
-    if (__wgetmainargs(&count, &wide, &environment, 0, &startup) < 0 || !wide)
-        return arguments;
-    for (int i = 1; i < count; ++i)
-        arguments.push_back(Utf8(wide[i]));
-    return arguments;
-}
-
-// Windows' own options are none: every argument is the program's.
-std::span<const TPlatformOption> PlatformOptions() {
-    return {};
-}
-
 // A console is written to in UTF-16, a file or a pipe in UTF-8. A program started from a
 // shortcut or Explorer has no stream at all: it shows the text in a message box.
 void Tell(const std::string& text, bool error) {
@@ -285,14 +221,3 @@ void StopTimer(TTimerId id) {
 }
 
 } // namespace Tk::Native
-
-// Ends the program on an exception nothing caught. It stands in for the runtime's own handler,
-// which names the exception through a demangler that would make the program a tenth larger.
-namespace __gnu_cxx {
-void __verbose_terminate_handler() {
-    const std::string line =
-        Tk::TApplication::Identity().Line("internal error, the program ends\n");
-    std::fputs(line.c_str(), stderr);
-    std::abort();
-}
-} // namespace __gnu_cxx

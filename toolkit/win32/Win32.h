@@ -1,15 +1,16 @@
 // The Win32 backend: the library's native calls made on USER32 and GDI32. Private to
 // toolkit/win32. This header holds what its files share.
 //
-// What it implements: the application window, message loop, timers, the command line as
-// wide strings, message boxes where there is no console and the stack protector's canary, in
-// Application; forms as top-level windows owned by the application window, scaled by the
+// What it implements: the application window, message loop, timers and message boxes where
+// there is no console, in Application; the command line as wide strings in Arguments; the
+// stack protector's canary, the libraries' search path and the end on an exception nothing
+// caught in Runtime; forms as top-level windows owned by the application window, scaled by the
 // screen's density, in Form; the peer base (child windows) in Control; buttons, static text,
 // the read-only text box, and labels and the picture painted over the form's surface in
 // StdCtrls; the owner-drawn menu bar in Menus; faces with the letters asked for and text
-// metrics in Fonts; keys by name, character and place in KeyMap; text, brushes, icons and
-// window classes in Win32.cpp. Screen readers read a window's text: the peers set it to the
-// accessible name.
+// metrics in Fonts; bitmaps as icons in Bitmaps; keys by name, character and place in KeyMap;
+// text, brushes, window icons and window classes in Win32.cpp. Screen readers read a window's
+// text: the peers set it to the accessible name.
 //
 // What it leaves as a no-op, and why:
 // - PlatformOptions: Windows programs take no options of the platform's.
@@ -48,7 +49,7 @@ HFONT FontHandle(const TFont& font);
 HDC TextDc();
 // One solid brush per colour, kept likewise.
 HBRUSH BrushHandle(TColor color);
-// An icon made from a bitmap, its transparent colour left out.
+// An icon made from a bitmap, its transparent colour left out (Bitmaps.cpp).
 HICON MakeIcon(const TBitmap& bitmap);
 // Gives a window its icon, for the title bar and the taskbar alike.
 void SetWindowIcon(HWND hwnd, HICON icon);
@@ -113,3 +114,6 @@ HWND FormWindow(Native::TFormPeer& form);
 const TSurface& SurfaceOf(Native::TFormPeer& form);
 
 } // namespace Tk::Win32Backend
+
+// Runtime.cpp's callback that draws the stack protector's canary as the program attaches.
+extern "C" const PIMAGE_TLS_CALLBACK DrawStackGuardOnAttach;

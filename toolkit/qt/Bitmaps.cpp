@@ -1,0 +1,25 @@
+// The toolkit's bitmaps as Qt's images and icons.
+#include "Qt.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace Tk::QtBackend {
+
+QImage Image(const TBitmap& bitmap) {
+    QImage image(bitmap.Width, bitmap.Height, QImage::Format_ARGB32);
+    for (int y = 0; y < bitmap.Height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < bitmap.Width; ++x) {
+            const TColor c = bitmap.At(x, y);
+            row[x] = c == bitmap.Transparent ? 0u : qRgb(c.R, c.G, c.B);
+        }
+    }
+    return image;
+}
+
+QIcon Icon(const TBitmap& bitmap) {
+    return QIcon(QPixmap::fromImage(Image(bitmap)));
+}
+
+} // namespace Tk::QtBackend
