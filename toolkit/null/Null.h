@@ -6,7 +6,7 @@
 //
 // What it implements: the application (no options of its own, a loop that returns at once,
 // timers on the steady clock, fired by ProcessEvents) in Application; forms as records of what
-// they were sent, with a fixed frame and menu bar and one active form, in Form; the peer base
+// they were sent (their state value first, then each change), with a fixed frame and menu bar and one active form, in Form; the peer base
 // (bounds, state, focus and the key path) in Control; buttons, labels, static text, the text
 // box and the picture in StdCtrls; text metrics of a fixed-pitch face in Fonts; keys as the
 // bytes a terminal sends for them in KeyMap; every Make* in Factory.
@@ -19,7 +19,8 @@
 //   driver makes for a choice.
 // - InvalidateSurface, Repaint, Invalidate: a window shows nothing; a snapshot is drawn from
 //   the surface and the labels when it is asked for. The other controls draw nothing in it.
-// - SetReadOnly: the box takes no typed text either way.
+// - SetReadOnly: the box takes no typed text either way. SetMenu's density: the menu is a
+//   list, drawn nowhere.
 // - Dpi and UnitDpi keep the base's 96: there is no screen with a density of its own.
 // - The text box takes no typed text and selects nothing (SelectAll gives 0): the program's
 //   one box is read-only. A platform whose box edits tells its text by Events::TextEdited.

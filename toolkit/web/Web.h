@@ -14,9 +14,12 @@
 // - Application: ProcessEvents, ProcessEventsFor, Shutdown: the browser delivers events only
 //   between handlers, so there is nothing to wait for or tear down; RunLoop leaves main() to
 //   the browser and never returns.
-// - Controls: Invalidate and Refresh where the page draws the element itself; TypeText and
-//   SelectAll: no control of the page takes typed text; PressKey on controls other than
-//   buttons: only buttons act on them.
+// - Controls: Invalidate where the page draws the element itself; TypeText and SelectAll: no
+//   control of the page takes typed text; PressKey on controls other than buttons: only
+//   buttons act on them; SetReadOnly and SetTabStop: the page's text box is read-only and out
+//   of the keyboard's way by its kind; a button's SetColor: the form's colour around it is the
+//   canvas beneath.
+// - A form's SetMenu takes no density: the page scales the whole desktop itself.
 #pragma once
 
 #include "Page.h"

@@ -8,7 +8,9 @@
 // the read-only text box, and labels and the picture painted over the form's surface in
 // StdCtrls; the owner-drawn menu bar in Menus; faces with the letters asked for and text
 // metrics in Fonts; keys by name, character and place in KeyMap; text, brushes, icons and
-// window classes in Win32.cpp. Screen readers read a window's text: the peers set it to the
+// window classes in Win32.cpp. Each window is made from its peer's state value in one call
+// (style, text, place, size; the font just after); what the system keeps of it is asked of
+// the system, not copied. Screen readers read a window's text: the peers set it to the
 // accessible name.
 //
 // What it leaves as a no-op, and why:
