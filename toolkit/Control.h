@@ -88,8 +88,8 @@ class TControl : public TObject {
   private:
     friend class TButtonGrid;
     friend class TForm;
-    virtual std::unique_ptr<Native::TControlPeer>
-    MakePeer(Native::TFormPeer& form, const Native::TControlState& state) = 0;
+    virtual std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form,
+                                                           const Native::TControlState& state) = 0;
     void CreatePeer(Native::TFormPeer& form);
     void SendAccessibleName();
     void SendLayout();

@@ -15,9 +15,9 @@
 #endif
 
 #include "toolkit/ButtonGrid.h"
-#include "toolkit/PlatformOptions.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/KeyList.h"
+#include "toolkit/PlatformOptions.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,10 +6,11 @@
 //
 // What it implements: the application (no options of its own, a loop that returns at once,
 // timers on the steady clock, fired by ProcessEvents) in Application; forms as records of what
-// they were sent (their state value first, then each change), with a fixed frame and menu bar and one active form, in Form; the peer base
-// (bounds, state, focus and the key path) in Control; buttons, labels, static text, the text
-// box and the picture in StdCtrls; text metrics of a fixed-pitch face in Fonts; keys as the
-// bytes a terminal sends for them in KeyMap; every Make* in Factory.
+// they were sent (their state value first, then each change), with a fixed frame and menu bar and
+// one active form, in Form; the peer base (bounds, state, focus and the key path) in Control;
+// buttons, labels, static text, the text box and the picture in StdCtrls; text metrics of a
+// fixed-pitch face in Fonts; keys as the bytes a terminal sends for them in KeyMap; every Make* in
+// Factory.
 //
 // What it leaves as a no-op, and why:
 // - SetTitle, SetIcon and a form's SetIcon, SetOpacity: kept, but there is nothing to show

@@ -4,8 +4,7 @@
 
 namespace Tk::WebBackend {
 
-TWebButton::TWebButton(TButton& button, Native::TFormPeer& form,
-                       const Native::TControlState& state)
+TWebButton::TWebButton(TButton& button, Native::TFormPeer& form, const Native::TControlState& state)
     : TWebControl(form, "button", state) {
     Listen(FId, [&button] { Native::Events::Clicked(button); });
     SetText(state.Text);

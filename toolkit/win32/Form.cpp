@@ -213,8 +213,8 @@ void TWin32Form::Paint() {
 
 // A user's resize of a sizeable form; our own resizes and minimizing are not told.
 void TWin32Form::Sized(WPARAM kind, int width, int height) {
-    if (FSizing || !(GetWindowLongW(FHwnd, GWL_STYLE) & WS_THICKFRAME) ||
-        kind == SIZE_MINIMIZED || !IsWindowVisible(FHwnd))
+    if (FSizing || !(GetWindowLongW(FHwnd, GWL_STYLE) & WS_THICKFRAME) || kind == SIZE_MINIMIZED ||
+        !IsWindowVisible(FHwnd))
         return;
     Native::Events::Resized(FForm, width, height);
 }
