@@ -55,6 +55,7 @@ std::unique_ptr<Native::TControlPeer> TLabel::MakePeer(Native::TFormPeer& form,
                                                        const Native::TControlState& state) {
     FSentX = state.TextOrigin.X;
     FSentBaseline = state.TextOrigin.Baseline;
+    FSentAscent = state.TextOrigin.Ascent;
     return Native::MakeLabelPeer(form, state);
 }
 
@@ -67,15 +68,16 @@ Native::TControlState TLabel::State() const {
     return state;
 }
 
-// The origin follows the caption, the font, the bounds and the alignment.
+// The origin follows the caption, the font and its faces, the bounds and the alignment.
 void TLabel::SendOwnLayout() {
     if (!Peer())
         return;
     const Native::TTextOrigin origin = TextOrigin();
-    if (origin.X == FSentX && origin.Baseline == FSentBaseline)
+    if (origin.X == FSentX && origin.Baseline == FSentBaseline && origin.Ascent == FSentAscent)
         return;
     FSentX = origin.X;
     FSentBaseline = origin.Baseline;
+    FSentAscent = origin.Ascent;
     Peer()->SetTextOrigin(origin);
 }
 
@@ -145,6 +147,7 @@ Native::TTextOrigin TLabel::TextOrigin() const {
         origin.X = width - m.Advance;
     origin.Baseline =
         m.LineHeight <= height ? m.Ascent : (height - m.InkTop - m.InkBottom) / 2 + m.InkTop;
+    origin.Ascent = m.Ascent;
     return origin;
 }
 

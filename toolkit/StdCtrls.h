@@ -84,7 +84,7 @@ class TLabel : public TControl {
     bool FAutoSize = true;
     TAlignment FAlignment = TAlignment::LeftJustify;
     TOwnColor FColor;
-    int FSentX = 0, FSentBaseline = 0; // the origin the native control has
+    int FSentX = 0, FSentBaseline = 0, FSentAscent = 0; // the origin the native control has
 };
 
 // Text on its own opaque background, of a fixed size.

@@ -162,10 +162,10 @@ std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form, const TFormState& state);
 
 // ---- Controls ---------------------------------------------------------------------------
 
-// Where a label's caption starts inside it: its baseline's start, in its own pixels.
+// Where a label's caption starts inside it: its baseline's start, in its own pixels, and the
+// font's ascent above it, for a platform that places a text by the top of its line.
 struct TTextOrigin {
-    int X = 0, Baseline = 0;
-    friend bool operator==(TTextOrigin, TTextOrigin) = default;
+    int X = 0, Baseline = 0, Ascent = 0;
 };
 
 // Everything a control's native widget starts with, at its form's scale: it is made so, at

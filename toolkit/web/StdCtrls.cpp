@@ -17,16 +17,10 @@ void TWebButton::PressKey(TKey key, bool repeat) {
 }
 
 TWebLabel::TWebLabel(Native::TFormPeer& form, const Native::TControlState& state)
-    : TWebControl(form, "label", state), FCaption(state.Text), FFont(state.Font),
-      FOrigin(state.TextOrigin) {
+    : TWebControl(form, "label", state), FCaption(state.Text), FOrigin(state.TextOrigin) {
     ShowText();
     SetColor(state.Color);
     Finish(state);
-}
-void TWebLabel::SetFont(const TFont& font) {
-    TWebControl::SetFont(font);
-    FFont = font;
-    ShowText();
 }
 void TWebLabel::SetText(const std::string& caption) {
     FCaption = caption;
@@ -39,10 +33,8 @@ void TWebLabel::SetTextOrigin(const Native::TTextOrigin& origin) {
 void TWebLabel::SetAccessibleName(const std::string& name) {
     TkControlName(FId, name == FCaption ? "" : name.c_str());
 }
-// The text's top is its baseline less the ascent of the font it is shown in.
 void TWebLabel::ShowText() {
-    const int ascent = Native::MeasureText(FFont, FCaption).Ascent;
-    TkLabelText(FId, FCaption.c_str(), FOrigin.X, FOrigin.Baseline, ascent);
+    TkLabelText(FId, FCaption.c_str(), FOrigin.X, FOrigin.Baseline, FOrigin.Ascent);
 }
 
 TWebStaticText::TWebStaticText(Native::TFormPeer& form, const Native::TControlState& state)

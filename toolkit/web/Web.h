@@ -160,12 +160,10 @@ class TWebButton : public TWebControl {
 };
 
 // Text placed where the label's layout puts its baseline, on the label's own background: the
-// page takes the caption, its origin and the font's ascent in one call, so the peer keeps the
-// caption and font it was sent for it.
+// page takes the caption and its origin in one call, so the peer keeps both as it was sent them.
 class TWebLabel : public TWebControl {
   public:
     TWebLabel(Native::TFormPeer& form, const Native::TControlState& state);
-    void SetFont(const TFont& font) override;
     void SetText(const std::string& caption) override;
     void SetTextOrigin(const Native::TTextOrigin& origin) override;
     // A name that is only the caption is not given: the label's text is read as it is.
@@ -174,7 +172,6 @@ class TWebLabel : public TWebControl {
   private:
     void ShowText();
     std::string FCaption;
-    TFont FFont;
     Native::TTextOrigin FOrigin;
 };
 
