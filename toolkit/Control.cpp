@@ -53,7 +53,7 @@ void TControl::SendBounds() {
 // The native control's font and bounds, at its form's scale, where they differ.
 void TControl::SendLayout() {
     const TFont font = FOwner.Scale()(FFont);
-    if (!(font == FSentFont)) {
+    if (font != FSentFont) {
         FSentFont = font;
         FPeer->SetFont(font);
     }
