@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -309,6 +310,59 @@ TEST(Toolkit, AutoSizedLabelGrowsWithItsTextButNotBelowItsWidth) {
     label.SetCaption("5");
     EXPECT_EQ(label.Width(), 14);
     EXPECT_EQ(label.Height(), 20);
+}
+
+// A label shows the caption, background and alignment it was last given, whether they came
+// before its window was made or after; one without a colour of its own takes its form's.
+TEST(Toolkit, LabelShowsWhatItWasLastGivenBeforeOrAfterItsWindowWasMade) {
+    for (const bool after : {false, true}) {
+        SCOPED_TRACE(after ? "given after the window was made" : "given before");
+        TForm form;
+        form.SetClientSize(200, 100);
+        TLabel own(form), plain(form);
+        for (TLabel* label : {&own, &plain}) {
+            label->SetAutoSize(false);
+            label->SetCaption("W");
+        }
+        own.SetBounds(10, 10, 180, 30);
+        plain.SetBounds(10, 60, 180, 30);
+        const auto give = [&] {
+            own.SetCaption("WWW");
+            own.SetColor(clSkyBlue);
+            own.SetAlignment(TAlignment::RightJustify);
+            plain.SetCaption("WWW");
+            form.SetColor(clWhite);
+        };
+        if (!after)
+            give();
+        form.Show();
+        Application().ProcessMessages();
+        if (after) {
+            give();
+            Application().ProcessMessages();
+        }
+        const TBitmap shown = form.Snapshot();
+        // The ink's left and right ends within the label's box, and its background's colour.
+        const auto look = [&shown](const TLabel& label, TColor background) {
+            int first = 1000, last = -1;
+            for (int y = label.Top(); y < label.Top() + label.Height(); ++y)
+                for (int x = label.Left(); x < label.Left() + label.Width(); ++x)
+                    if (!(shown.At(x, y) == background)) {
+                        first = std::min(first, x - label.Left());
+                        last = std::max(last, x - label.Left());
+                    }
+            return std::pair{first, last};
+        };
+        const auto [ownFirst, ownLast] = look(own, clSkyBlue);
+        const auto [plainFirst, plainLast] = look(plain, clWhite);
+        EXPECT_GT(ownFirst, 90) << "the right-justified caption, on its own colour, from "
+                                << ownFirst << " to " << ownLast;
+        EXPECT_GT(ownLast, ownFirst + 10);
+        EXPECT_LT(plainLast, 90) << "the caption on the form's colour, from " << plainFirst
+                                 << " to " << plainLast;
+        EXPECT_GT(plainLast, plainFirst + 10);
+        form.Hide();
+    }
 }
 
 TEST(Toolkit, MenuItemWithASubmenuOnlyOpensIt) {

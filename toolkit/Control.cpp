@@ -15,27 +15,54 @@ TControl::~TControl() {
     FOwner.Unregister(*this);
 }
 
+// Made as it is, in one go: each change after is one more call to the platform (under Wine,
+// to its server), and a form has dozens of controls to make before it can show.
 void TControl::CreatePeer(Native::TFormPeer& form) {
-    FPeer = MakePeer(form);
-    SendLayout();
-    FPeer->SetEnabled(FEnabled);
-    ApplyState();
-    FSentName.clear();
-    SendAccessibleName();
-    FPeer->SetVisible(FVisible);
+    const Native::TControlState state = State();
+    FSentBounds = state.Bounds;
+    FSentFont = state.Font;
+    FSentName = state.AccessibleName;
+    FPeer = MakePeer(form, state);
 }
 
-// The native control's font and bounds, at its form's scale.
+Native::TControlState TControl::State() const {
+    Native::TControlState state;
+    state.Bounds = ShownBounds();
+    state.Font = FOwner.Scale()(FFont);
+    state.Visible = FVisible;
+    state.Enabled = FEnabled;
+    state.AccessibleName = AccessibleName();
+    return state;
+}
+
+TRect TControl::ShownBounds() const {
+    return FOwner.Scale()({Left(), Top(), Left() + Width(), Top() + Height()});
+}
+
+void TControl::SendBounds() {
+    if (!FPeer)
+        return;
+    const TRect bounds = ShownBounds();
+    if (bounds != FSentBounds) {
+        FSentBounds = bounds;
+        FPeer->SetBounds(bounds);
+    }
+    SendOwnLayout();
+}
+
+// The native control's font and bounds, at its form's scale, where they differ.
 void TControl::SendLayout() {
-    FPeer->SetFont(FOwner.Scale()(FFont));
-    FPeer->SetBounds(FOwner.Scale()(FBounds));
+    const TFont font = FOwner.Scale()(FFont);
+    if (font != FSentFont) {
+        FSentFont = font;
+        FPeer->SetFont(font);
+    }
+    SendBounds();
 }
 
 void TControl::Rescaled() {
-    if (!FPeer)
-        return;
-    SendLayout();
-    ApplyState();
+    if (FPeer)
+        SendLayout();
 }
 
 void TControl::DestroyPeer() {
@@ -54,8 +81,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     if (bounds == FBounds)
         return;
     FBounds = bounds;
-    if (FPeer)
-        FPeer->SetBounds(FOwner.Scale()(FBounds));
+    SendBounds();
 }
 
 void TControl::SetVisible(bool visible) {
@@ -83,7 +109,7 @@ void TControl::SetFont(const TFont& font) {
         return;
     FFont = font;
     if (FPeer)
-        FPeer->SetFont(FOwner.Scale()(font));
+        SendLayout();
 }
 
 void TControl::SetAccessibleName(const std::string& name) {

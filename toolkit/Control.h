@@ -15,6 +15,7 @@ namespace Native {
 class TControlPeer;
 class TFormPeer;
 struct Events;
+struct TControlState;
 } // namespace Native
 
 class TControl : public TObject {
@@ -63,15 +64,23 @@ class TControl : public TObject {
     // The native control; null until its form's window is made.
     Native::TControlPeer* Peer() const { return FPeer.get(); }
     Native::TControlPeer& PeerNeeded();
-    // Sends the control's own state to its new native control.
-    virtual void ApplyState() {}
+    // What a new native control starts with: the state every control has, at the form's
+    // scale; a kind adds its own.
+    virtual Native::TControlState State() const;
+    // The font, the bounds or the form's scale changed: a kind whose own layout follows
+    // from them sends what differs of it.
+    virtual void SendOwnLayout() {}
+    // The bounds as the native control has them: at the form's scale, the width as shown.
+    TRect ShownBounds() const;
+    // Sends the bounds and the kind's own layout where they differ from those sent.
+    void SendBounds();
     // The caption a control shows, which is its accessible name unless it has one set.
     virtual std::string CaptionText() const { return {}; }
     // The caption changed: its accessible name follows where it has none of its own.
     void CaptionChanged();
     // Whether the control takes the keyboard focus, when shown and enabled.
     virtual bool TakesFocus() const { return false; }
-    // The form's colour changed: a control that takes it shows it again.
+    // The form's colour changed: a control that shows it is sent it.
     virtual void FormColorChanged() { Invalidate(); }
     // A key on the form while this control has the focus; true when the control used it.
     virtual bool KeyPressed(const TKeyEvent&) { return false; }
@@ -79,7 +88,8 @@ class TControl : public TObject {
   private:
     friend class TButtonGrid;
     friend class TForm;
-    virtual std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) = 0;
+    virtual std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form,
+                                                           const Native::TControlState& state) = 0;
     void CreatePeer(Native::TFormPeer& form);
     void SendAccessibleName();
     void SendLayout();
@@ -94,6 +104,8 @@ class TControl : public TObject {
     TFont FFont;
     std::string FAccessibleName;
     std::string FSentName; // the accessible name the native control has
+    TRect FSentBounds;     // its bounds
+    TFont FSentFont;       // its font
     bool FVisible = true;
     bool FEnabled = true;
 };

@@ -35,8 +35,9 @@ void TTimer::Restart() {
 
 TPaintBox::TPaintBox(TForm& owner) : TControl(owner) {}
 
-std::unique_ptr<Native::TControlPeer> TPaintBox::MakePeer(Native::TFormPeer& form) {
-    return Native::MakePaintBoxPeer(*this, form);
+std::unique_ptr<Native::TControlPeer> TPaintBox::MakePeer(Native::TFormPeer& form,
+                                                          const Native::TControlState& state) {
+    return Native::MakePaintBoxPeer(form, state);
 }
 
 } // namespace Tk

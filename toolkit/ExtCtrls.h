@@ -36,7 +36,8 @@ class TPaintBox : public TControl {
     explicit TPaintBox(TForm& owner);
 
   private:
-    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
+    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form,
+                                                   const Native::TControlState& state) override;
 };
 
 } // namespace Tk

@@ -54,20 +54,9 @@ void TForm::Unregister(TButtonGrid& grid) {
 TFormPeer& TForm::HandleNeeded() {
     if (FPeer)
         return *FPeer;
-    std::unique_ptr<TFormPeer> peer = Native::MakeFormPeer(*this);
-    FScreenDpi = peer->Dpi();
-    Rescale(FScreenDpi); // the surface at the window's scale, before anything is sent
-    FPeer = std::move(peer);
-    FPeer->SetCaption(FCaption);
-    FPeer->SetSizeable(FBorderStyle == TBorderStyle::Sizeable);
-    FPeer->SetStayOnTop(FFormStyle == TFormStyle::StayOnTop);
-    FPeer->SetOpacity(FAlpha);
-    if (FIcon)
-        FPeer->SetIcon(*FIcon);
-    else if (const TBitmap* icon = Application().Icon())
-        FPeer->SetIcon(*icon);
-    SendMenu();
-    FPeer->SetClientSize(FScale(FClientWidth), FScale(FClientHeight));
+    FPeer = Native::MakeFormPeer(*this, State());
+    FScreenDpi = FPeer->Dpi();
+    Rescale(FScreenDpi); // the window's scale, known once it is made: its sizes at it
     for (TControl* control : FControls)
         control->CreatePeer(*FPeer);
     for (TButtonGrid* grid : FGrids)
@@ -76,7 +65,25 @@ TFormPeer& TForm::HandleNeeded() {
     return *FPeer;
 }
 
+// At the form's scale so far.
+Native::TFormState TForm::State() {
+    Native::TFormState state;
+    state.Caption = FCaption;
+    state.Sizeable = FBorderStyle == TBorderStyle::Sizeable;
+    state.StayOnTop = FFormStyle == TFormStyle::StayOnTop;
+    state.Alpha = FAlpha;
+    state.Icon = FIcon ? &*FIcon : Application().Icon();
+    state.Menu = MenuEntries();
+    state.MenuDpi = FScale.Dpi;
+    state.ClientWidth = FScale(FClientWidth);
+    state.ClientHeight = FScale(FClientHeight);
+    return state;
+}
+
+// Each setter sends the native window only a value that differs from what it has.
 void TForm::SetCaption(const std::string& caption) {
+    if (caption == FCaption)
+        return;
     FCaption = caption;
     if (FPeer)
         FPeer->SetCaption(caption);
@@ -162,12 +169,16 @@ int TForm::Top() const {
 }
 
 void TForm::SetBorderStyle(TBorderStyle style) {
+    if (style == FBorderStyle)
+        return;
     FBorderStyle = style;
     if (FPeer)
         FPeer->SetSizeable(style == TBorderStyle::Sizeable);
 }
 
 void TForm::SetFormStyle(TFormStyle style) {
+    if (style == FFormStyle)
+        return;
     FFormStyle = style;
     if (FPeer)
         FPeer->SetStayOnTop(style == TFormStyle::StayOnTop);
@@ -187,6 +198,8 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::SetAlphaBlend(int value) {
+    if (std::clamp(value, 0, 255) == FAlpha)
+        return;
     FAlpha = std::clamp(value, 0, 255);
     if (FPeer)
         FPeer->SetOpacity(FAlpha);
@@ -205,7 +218,7 @@ void TForm::SetMenu(TMainMenu* menu) {
 
 void TForm::SendMenu() {
     if (FPeer)
-        FPeer->SetMenu(MenuEntries());
+        FPeer->SetMenu(MenuEntries(), FScale.Dpi);
 }
 
 // The menu tree, flattened: each bar entry followed by the items of its drop-down; their
@@ -378,6 +391,9 @@ void Events::CloseRequested(TForm& form) {
 }
 
 void Events::Resized(TForm& form, int clientWidth, int clientHeight) {
+    if (clientWidth == form.FScale(form.FClientWidth) &&
+        clientHeight == form.FScale(form.FClientHeight))
+        return;
     form.FWantedOuter.reset(); // the user's size from now on
     form.FClientWidth = form.FScale.ToLogical(clientWidth);
     form.FClientHeight = form.FScale.ToLogical(clientHeight);
@@ -414,10 +430,6 @@ bool Events::KeyPressed(TForm& form, const TKeyPress& key) {
 void Events::MenuChosen(TForm& form, int command) {
     if (command >= 0 && command < int(form.FCommands.size()))
         form.FCommands[std::size_t(command)]->Click();
-}
-
-std::vector<TMenuEntry> Events::MenuEntries(TForm& form) {
-    return form.MenuEntries();
 }
 
 const TSurface& Events::Surface(const TForm& form) {

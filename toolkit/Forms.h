@@ -22,6 +22,7 @@ class TMenuItem;
 namespace Native {
 class TFormPeer;
 struct Events;
+struct TFormState;
 struct TMenuEntry;
 } // namespace Native
 
@@ -122,6 +123,8 @@ class TForm : public TObject {
     void FitOuterSize();
     void CloseRequested();
     bool KeyPressed(const TKeyEvent& key, bool repeat);
+    // What the native window is made with.
+    Native::TFormState State();
     void SendMenu();
     std::vector<Native::TMenuEntry> MenuEntries();
     void Rescale(int dpi);

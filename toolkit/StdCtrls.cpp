@@ -9,12 +9,22 @@ namespace Tk {
 
 TButton::TButton(TForm& owner) : TControl(owner) {}
 
-std::unique_ptr<Native::TControlPeer> TButton::MakePeer(Native::TFormPeer& form) {
-    return Native::MakeButtonPeer(*this, form);
+std::unique_ptr<Native::TControlPeer> TButton::MakePeer(Native::TFormPeer& form,
+                                                        const Native::TControlState& state) {
+    return Native::MakeButtonPeer(*this, form, state);
 }
 
-void TButton::ApplyState() {
-    Peer()->SetText(FCaption);
+// The form's colour around the face.
+Native::TControlState TButton::State() const {
+    Native::TControlState state = TControl::State();
+    state.Text = FCaption;
+    state.Color = Owner().Color();
+    return state;
+}
+
+void TButton::FormColorChanged() {
+    if (Peer())
+        Peer()->SetColor(Owner().Color());
 }
 
 void TButton::SetCaption(const std::string& caption) {
@@ -41,21 +51,39 @@ bool TButton::KeyPressed(const TKeyEvent& key) {
 
 TLabel::TLabel(TForm& owner) : TControl(owner) {}
 
-std::unique_ptr<Native::TControlPeer> TLabel::MakePeer(Native::TFormPeer& form) {
-    return Native::MakeLabelPeer(*this, form);
+std::unique_ptr<Native::TControlPeer> TLabel::MakePeer(Native::TFormPeer& form,
+                                                       const Native::TControlState& state) {
+    FSentX = state.TextOrigin.X;
+    FSentBaseline = state.TextOrigin.Baseline;
+    FSentAscent = state.TextOrigin.Ascent;
+    return Native::MakeLabelPeer(form, state);
 }
 
-void TLabel::ApplyState() {
-    Peer()->SetBounds(Owner().Scale()({Left(), Top(), Left() + Width(), Top() + Height()}));
-    Peer()->SetText(FCaption);
+Native::TControlState TLabel::State() const {
+    Native::TControlState state = TControl::State();
+    state.Text = FCaption;
+    state.Color = Color();
+    state.Alignment = FAlignment;
+    state.TextOrigin = TextOrigin();
+    return state;
 }
 
-void TLabel::SetBounds(int left, int top, int width, int height) {
-    if (left == Left() && top == Top() && width == TControl::Width() && height == Height())
+// The origin follows the caption, the font and its faces, the bounds and the alignment.
+void TLabel::SendOwnLayout() {
+    if (!Peer())
         return;
-    TControl::SetBounds(left, top, width, height);
-    if (Peer())
-        ApplyState();
+    const Native::TTextOrigin origin = TextOrigin();
+    if (origin.X == FSentX && origin.Baseline == FSentBaseline && origin.Ascent == FSentAscent)
+        return;
+    FSentX = origin.X;
+    FSentBaseline = origin.Baseline;
+    FSentAscent = origin.Ascent;
+    Peer()->SetTextOrigin(origin);
+}
+
+void TLabel::FormColorChanged() {
+    if (Peer() && FColor.Follows())
+        Peer()->SetColor(Color());
 }
 
 // Measured only when asked for, so that a label never shown costs no font.
@@ -77,19 +105,19 @@ void TLabel::SetCaption(const std::string& caption) {
         return; // nothing to paint again
     FCaption = caption;
     if (Peer())
-        ApplyState();
+        Peer()->SetText(caption);
+    SendBounds(); // its width, where it sizes itself, and where its text starts
     CaptionChanged();
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
     FAutoSize = autoSize;
-    if (Peer())
-        ApplyState();
+    SendBounds();
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
     FAlignment = alignment;
-    Invalidate();
+    SendOwnLayout();
 }
 
 TColor TOwnColor::Of(const TControl& control) const {
@@ -102,35 +130,40 @@ TColor TLabel::Color() const {
 
 void TLabel::SetColor(TColor color) {
     FColor.Set(color);
-    Invalidate();
+    if (Peer())
+        Peer()->SetColor(color);
 }
 
 // In the native control's pixels, measured in the font it draws with.
-TLabel::TTextOrigin TLabel::TextOrigin() const {
+Native::TTextOrigin TLabel::TextOrigin() const {
     const TScale& scale = Owner().Scale();
     const Native::TTextMetrics m = Native::MeasureText(scale(Font()), FCaption);
     const int width = scale(Left() + Width()) - scale(Left());
     const int height = scale(Top() + Height()) - scale(Top());
-    TTextOrigin origin;
+    Native::TTextOrigin origin;
     if (FAlignment == TAlignment::Center)
         origin.X = (width - m.Advance) / 2;
     else if (FAlignment == TAlignment::RightJustify)
         origin.X = width - m.Advance;
     origin.Baseline =
         m.LineHeight <= height ? m.Ascent : (height - m.InkTop - m.InkBottom) / 2 + m.InkTop;
+    origin.Ascent = m.Ascent;
     return origin;
 }
 
 TStaticText::TStaticText(TForm& owner) : TControl(owner) {}
 
-std::unique_ptr<Native::TControlPeer> TStaticText::MakePeer(Native::TFormPeer& form) {
-    return Native::MakeStaticTextPeer(*this, form);
+std::unique_ptr<Native::TControlPeer> TStaticText::MakePeer(Native::TFormPeer& form,
+                                                            const Native::TControlState& state) {
+    return Native::MakeStaticTextPeer(form, state);
 }
 
-void TStaticText::ApplyState() {
-    Peer()->SetAlignment(FAlignment);
-    Peer()->SetColor(Color());
-    Peer()->SetText(FCaption);
+Native::TControlState TStaticText::State() const {
+    Native::TControlState state = TControl::State();
+    state.Text = FCaption;
+    state.Color = Color();
+    state.Alignment = FAlignment;
+    return state;
 }
 
 void TStaticText::SetCaption(const std::string& caption) {
@@ -143,6 +176,8 @@ void TStaticText::SetCaption(const std::string& caption) {
 }
 
 void TStaticText::SetAlignment(TAlignment alignment) {
+    if (alignment == FAlignment)
+        return;
     FAlignment = alignment;
     if (Peer())
         Peer()->SetAlignment(alignment);
@@ -153,7 +188,7 @@ TColor TStaticText::Color() const {
 }
 
 void TStaticText::FormColorChanged() {
-    if (Peer())
+    if (Peer() && FColor.Follows())
         Peer()->SetColor(Color());
 }
 
@@ -165,14 +200,18 @@ void TStaticText::SetColor(TColor color) {
 
 TRichEdit::TRichEdit(TForm& owner) : TControl(owner) {}
 
-std::unique_ptr<Native::TControlPeer> TRichEdit::MakePeer(Native::TFormPeer& form) {
-    return Native::MakeRichEditPeer(*this, form);
+std::unique_ptr<Native::TControlPeer> TRichEdit::MakePeer(Native::TFormPeer& form,
+                                                          const Native::TControlState& state) {
+    return Native::MakeRichEditPeer(*this, form, state);
 }
 
-void TRichEdit::ApplyState() {
-    Peer()->Refresh();
-    Peer()->SetColor(FColor);
-    Peer()->SetText(Join(FLines));
+Native::TControlState TRichEdit::State() const {
+    Native::TControlState state = TControl::State();
+    state.Text = Join(FLines);
+    state.Color = FColor;
+    state.ReadOnly = FReadOnly;
+    state.TabStop = FTabStop;
+    return state;
 }
 
 std::string TRichEdit::Join(const std::vector<std::string>& lines) {
@@ -208,15 +247,19 @@ std::vector<std::string> TRichEdit::Lines() const {
 }
 
 void TRichEdit::SetReadOnly(bool readOnly) {
+    if (readOnly == FReadOnly)
+        return;
     FReadOnly = readOnly;
     if (Peer())
-        ApplyState();
+        Peer()->SetReadOnly(readOnly);
 }
 
 void TRichEdit::SetTabStop(bool tabStop) {
+    if (tabStop == FTabStop)
+        return;
     FTabStop = tabStop;
     if (Peer())
-        ApplyState();
+        Peer()->SetTabStop(tabStop);
 }
 
 void TRichEdit::SetColor(TColor color) {

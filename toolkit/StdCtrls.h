@@ -9,11 +9,17 @@
 
 namespace Tk {
 
+namespace Native {
+struct TTextOrigin;
+} // namespace Native
+
 // A control's background: a colour of its own once given one, its form's until then.
 class TOwnColor {
   public:
     void Set(TColor color) { FColor = color; }
     TColor Of(const TControl& control) const;
+    // Whether the form's colour is the control's.
+    bool Follows() const { return !FColor; }
 
   private:
     std::optional<TColor> FColor;
@@ -33,9 +39,11 @@ class TButton : public TControl {
 
   private:
     friend struct Native::Events;
-    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
-    void ApplyState() override;
+    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form,
+                                                   const Native::TControlState& state) override;
+    Native::TControlState State() const override;
     std::string CaptionText() const override { return FCaption; }
+    void FormColorChanged() override;
     // Enter and Space click the focused button.
     bool KeyPressed(const TKeyEvent& key) override;
     bool TakesFocus() const override { return true; }
@@ -47,7 +55,6 @@ class TLabel : public TControl {
   public:
     explicit TLabel(TForm& owner);
 
-    void SetBounds(int left, int top, int width, int height) override;
     // With auto-size the label grows to the width of its text, never below its set width.
     int Width() const override;
     void SetCaption(const std::string& caption);
@@ -59,25 +66,25 @@ class TLabel : public TControl {
     void SetColor(TColor color);
     TColor Color() const;
 
+  private:
+    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form,
+                                                   const Native::TControlState& state) override;
+    Native::TControlState State() const override;
+    void SendOwnLayout() override;
+    void FormColorChanged() override;
+    std::string CaptionText() const override { return FCaption; }
     // Where the caption's baseline starts inside the label: aligned by its advance; below
     // the font's ascent where its line fits the label, else with its ink centred, so that
     // script faces with very tall line boxes are not cut off. In the native control's pixels,
     // for its font at the form's scale.
-    struct TTextOrigin {
-        int X = 0, Baseline = 0;
-    };
-    TTextOrigin TextOrigin() const;
-
-  private:
-    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
-    void ApplyState() override;
-    std::string CaptionText() const override { return FCaption; }
+    Native::TTextOrigin TextOrigin() const;
     // The caption's width in pixels, its ink included.
     int TextWidth() const;
     std::string FCaption;
     bool FAutoSize = true;
     TAlignment FAlignment = TAlignment::LeftJustify;
     TOwnColor FColor;
+    int FSentX = 0, FSentBaseline = 0, FSentAscent = 0; // the origin the native control has
 };
 
 // Text on its own opaque background, of a fixed size.
@@ -94,8 +101,9 @@ class TStaticText : public TControl {
     TColor Color() const;
 
   private:
-    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
-    void ApplyState() override;
+    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form,
+                                                   const Native::TControlState& state) override;
+    Native::TControlState State() const override;
     std::string CaptionText() const override { return FCaption; }
     std::string FCaption;
     void FormColorChanged() override;
@@ -128,8 +136,9 @@ class TRichEdit : public TControl {
 
   private:
     friend struct Native::Events;
-    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form) override;
-    void ApplyState() override;
+    std::unique_ptr<Native::TControlPeer> MakePeer(Native::TFormPeer& form,
+                                                   const Native::TControlState& state) override;
+    Native::TControlState State() const override;
     bool TakesFocus() const override { return FTabStop; }
     std::vector<std::string> FLines{""};
     bool FReadOnly = false;

@@ -2,7 +2,10 @@
 // (qt/, win32/, web/, null/) defines the functions and peer classes declared here, the Make*
 // factories in its Factory.cpp; the platform-free half (toolkit/*.cpp) defines Events, the
 // calls a backend makes back, and holds every rule about what to call when. The structs
-// (TTextMetrics, TMenuEntry, TKeyPress) are the values passed between the two. The calls
+// (TTextMetrics, TMenuEntry, TFormState, TControlState, TKeyPress) are the values passed
+// between the two. A peer is made from its whole starting state, one value, and is sent only
+// changes after, each once: it keeps what the platform needs of them (a handle, a text the
+// system points to, what it paints from) and never reads its control back. The calls
 // marked "Test hook" are reached only by the tests, through the public classes; a backend
 // implements them all the same, so that the tests run on it.
 #pragma once
@@ -12,9 +15,9 @@
 #endif
 
 #include "toolkit/ButtonGrid.h"
-#include "toolkit/PlatformOptions.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/KeyList.h"
+#include "toolkit/PlatformOptions.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,11 +31,8 @@ namespace Tk {
 class TButton;
 class TControl;
 class TForm;
-class TLabel;
 class TMenuItem;
-class TPaintBox;
 class TRichEdit;
-class TStaticText;
 class TSurface;
 
 namespace Native {
@@ -99,6 +99,19 @@ struct TMenuEntry {
 
 // ---- Forms ------------------------------------------------------------------------------
 
+// Everything a form's native window starts with: it is made so, at once, and then told only
+// what changes, by the setters below. Sizes and the menu's pictures at the form's scale.
+struct TFormState {
+    std::string Caption;
+    bool Sizeable = false;
+    bool StayOnTop = false;
+    int Alpha = 255;               // the whole window's opacity, 0..255
+    const TBitmap* Icon = nullptr; // null for none
+    std::vector<TMenuEntry> Menu;  // empty for no menu bar
+    int MenuDpi = 96;              // the form's density, which the menu bar's font is made for
+    int ClientWidth = 0, ClientHeight = 0; // the area below the menu bar
+};
+
 // What a form asks of its native window. Made when the form is first shown.
 class TFormPeer {
   public:
@@ -108,7 +121,8 @@ class TFormPeer {
     virtual void SetStayOnTop(bool onTop) = 0;
     virtual void SetOpacity(int alpha) = 0;
     virtual void SetIcon(const TBitmap& icon) = 0;
-    virtual void SetMenu(const std::vector<TMenuEntry>& entries) = 0;
+    // A new menu, or the menu at a new density of the form.
+    virtual void SetMenu(const std::vector<TMenuEntry>& entries, int dpi) = 0;
     // The dots per inch of the screen the window is on, as the sizes sent to it count them:
     // 96 where the platform scales windows itself.
     virtual int Dpi() const { return 96; }
@@ -144,9 +158,33 @@ class TFormPeer {
     virtual TBitmap Snapshot() const = 0;
 };
 
-std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form);
+std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form, const TFormState& state);
 
 // ---- Controls ---------------------------------------------------------------------------
+
+// Where a label's caption starts inside it: its baseline's start, in its own pixels, and the
+// font's ascent above it, for a platform that places a text by the top of its line.
+struct TTextOrigin {
+    int X = 0, Baseline = 0, Ascent = 0;
+};
+
+// Everything a control's native widget starts with, at its form's scale: it is made so, at
+// once, and then told only what changes, by the setters below. Each kind takes what it shows.
+struct TControlState {
+    TRect Bounds;
+    TFont Font; // its Color is the text's
+    bool Visible = true;
+    bool Enabled = true;
+    std::string Text; // the caption, or a text box's lines joined by '\n'
+    // The background: the control's own, else its form's; for a button, the form's colour
+    // around its face.
+    TColor Color;
+    TAlignment Alignment = TAlignment::LeftJustify; // static text's; a label's is its origin
+    std::string AccessibleName;
+    TTextOrigin TextOrigin; // a label's
+    bool ReadOnly = false;  // a text box's
+    bool TabStop = true;    // a text box's: whether it takes part in keyboard focus at all
+};
 
 // What a control asks of its native widget; made on its form's native window.
 class TControlPeer {
@@ -162,8 +200,10 @@ class TControlPeer {
     virtual void SetAlignment(TAlignment alignment) = 0;
     // The accessible name, for screen readers.
     virtual void SetAccessibleName(const std::string& name) = 0;
-    // The control's own settings changed (read-only, tab stop): read them again.
-    virtual void Refresh() {}
+    // What only one kind shows; the others leave them.
+    virtual void SetTextOrigin(const TTextOrigin&) {}
+    virtual void SetReadOnly(bool) {}
+    virtual void SetTabStop(bool) {}
     virtual void Invalidate() = 0;
     virtual void SetFocus() = 0;
     // The focus handed on from a control being disabled or hidden, as the Tab key would.
@@ -177,11 +217,15 @@ class TControlPeer {
     virtual int SelectAll() = 0;
 };
 
-std::unique_ptr<TControlPeer> MakeButtonPeer(TButton& button, TFormPeer& form);
-std::unique_ptr<TControlPeer> MakeLabelPeer(TLabel& label, TFormPeer& form);
-std::unique_ptr<TControlPeer> MakeStaticTextPeer(TStaticText& text, TFormPeer& form);
-std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form);
-std::unique_ptr<TControlPeer> MakePaintBoxPeer(TPaintBox& box, TFormPeer& form);
+// The button and the text box are handed over for the events they tell (Events::Clicked,
+// TextEdited), not to be read.
+std::unique_ptr<TControlPeer> MakeButtonPeer(TButton& button, TFormPeer& form,
+                                             const TControlState& state);
+std::unique_ptr<TControlPeer> MakeLabelPeer(TFormPeer& form, const TControlState& state);
+std::unique_ptr<TControlPeer> MakeStaticTextPeer(TFormPeer& form, const TControlState& state);
+std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form,
+                                               const TControlState& state);
+std::unique_ptr<TControlPeer> MakePaintBoxPeer(TFormPeer& form, const TControlState& state);
 
 // ---- Button grids -----------------------------------------------------------------------
 
@@ -223,7 +267,8 @@ struct Events {
     static void NoScreen();
     // The user asked to close the window (its close box); the form decides what goes.
     static void CloseRequested(TForm& form);
-    // The user resized the window; the client area is now this size.
+    // The window's client area is now this size: the user resized it. A size the form has
+    // already is let be.
     static void Resized(TForm& form, int clientWidth, int clientHeight);
     // The frame's size became known or changed.
     static void FrameChanged(TForm& form);
@@ -237,9 +282,6 @@ struct Events {
     // A key reached the form; true when the form used it.
     static bool KeyPressed(TForm& form, const TKeyPress& key);
     static void MenuChosen(TForm& form, int command);
-    // The form's menu as its window shows it, at the form's scale: for a window made with
-    // its menu bar. Entries made before for the form are not to be used after.
-    static std::vector<TMenuEntry> MenuEntries(TForm& form);
     static void Clicked(TButton& button);
     // A finger on a button grid's area, at a point of the client area in its pixels.
     static void Touched(TButtonGrid& grid, TFinger finger, int x, int y);

@@ -37,7 +37,11 @@ std::u32string CodePoints(const std::string& utf8) {
 
 } // namespace
 
-TNullControl::TNullControl(Native::TFormPeer& form) : FForm(static_cast<TNullForm&>(form)) {
+TNullControl::TNullControl(Native::TFormPeer& form, const Native::TControlState& state)
+    : FForm(static_cast<TNullForm&>(form)), FBounds(state.Bounds), FFont(state.Font),
+      FText(state.Text), FName(state.AccessibleName), FColor(state.Color),
+      FAlignment(state.Alignment), FOrigin(state.TextOrigin), FVisible(state.Visible),
+      FEnabled(state.Enabled), FTabStop(state.TabStop) {
     FForm.Add(*this);
 }
 

@@ -5,23 +5,25 @@ namespace Tk::Native {
 
 using namespace NullBackend;
 
-std::unique_ptr<Native::TFormPeer> MakeFormPeer(TForm& form) {
-    return std::make_unique<NullBackend::TNullForm>(form);
+std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form, const TFormState& state) {
+    return std::make_unique<TNullForm>(form, state);
 }
-std::unique_ptr<Native::TControlPeer> MakeButtonPeer(TButton&, Native::TFormPeer& form) {
-    return std::make_unique<TNullButton>(form);
+std::unique_ptr<TControlPeer> MakeButtonPeer(TButton&, TFormPeer& form,
+                                             const TControlState& state) {
+    return std::make_unique<TNullButton>(form, state);
 }
-std::unique_ptr<Native::TControlPeer> MakeLabelPeer(TLabel& label, Native::TFormPeer& form) {
-    return std::make_unique<TNullLabel>(label, form);
+std::unique_ptr<TControlPeer> MakeLabelPeer(TFormPeer& form, const TControlState& state) {
+    return std::make_unique<TNullLabel>(form, state);
 }
-std::unique_ptr<Native::TControlPeer> MakeStaticTextPeer(TStaticText&, Native::TFormPeer& form) {
-    return std::make_unique<TNullStaticText>(form);
+std::unique_ptr<TControlPeer> MakeStaticTextPeer(TFormPeer& form, const TControlState& state) {
+    return std::make_unique<TNullStaticText>(form, state);
 }
-std::unique_ptr<Native::TControlPeer> MakePaintBoxPeer(TPaintBox&, Native::TFormPeer& form) {
-    return std::make_unique<TNullPaintBox>(form);
+std::unique_ptr<TControlPeer> MakePaintBoxPeer(TFormPeer& form, const TControlState& state) {
+    return std::make_unique<TNullPaintBox>(form, state);
 }
-std::unique_ptr<Native::TControlPeer> MakeRichEditPeer(TRichEdit& edit, Native::TFormPeer& form) {
-    return std::make_unique<TNullRichEdit>(edit, form);
+std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit&, TFormPeer& form,
+                                               const TControlState& state) {
+    return std::make_unique<TNullRichEdit>(form, state);
 }
 
 // No fingers of its own: a finger on a grid's button is a click, as the mouse's is.

@@ -11,12 +11,17 @@ namespace {
 const TNullForm* ActiveForm = nullptr; // the one window with the keyboard, if any
 } // namespace
 
+TNullForm::TNullForm(TForm& form, const Native::TFormState& state)
+    : FForm(form), FCaption(state.Caption), FMenu(state.Menu), FClientWidth(state.ClientWidth),
+      FClientHeight(state.ClientHeight), FAlpha(state.Alpha), FSizeable(state.Sizeable),
+      FOnTop(state.StayOnTop) {}
+
 TNullForm::~TNullForm() {
     if (ActiveForm == this)
         ActiveForm = nullptr;
 }
 
-void TNullForm::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
+void TNullForm::SetMenu(const std::vector<Native::TMenuEntry>& entries, int) {
     FMenu = entries;
 }
 

@@ -6,10 +6,11 @@
 //
 // What it implements: the application (a loop that returns at once, timers on the steady clock,
 // fired by ProcessEvents) in Application; the command line, with no options of its own, in
-// Arguments; forms as records of what they were sent, with a fixed frame and menu bar and one
-// active form, in Form; the peer base (bounds, state, focus and the key path) in Control; buttons,
-// labels, static text, the text box and the picture in StdCtrls; text metrics of a fixed-pitch
-// face in Fonts; keys as the bytes a terminal sends for them in KeyMap; every Make* in Factory.
+// Arguments; forms as records of what they were sent (their state value first, then each
+// change), with a fixed frame and menu bar and one active form, in Form; the peer base (bounds,
+// state, focus and the key path) in Control; buttons, labels, static text, the text box and the
+// picture in StdCtrls; text metrics of a fixed-pitch face in Fonts; keys as the bytes a terminal
+// sends for them in KeyMap; every Make* in Factory.
 //
 // What it leaves as a no-op, and why:
 // - SetTitle, SetIcon and a form's SetIcon, SetOpacity: kept, but there is nothing to show
@@ -19,7 +20,8 @@
 //   driver makes for a choice.
 // - InvalidateSurface, Repaint, Invalidate: a window shows nothing; a snapshot is drawn from
 //   the surface and the labels when it is asked for. The other controls draw nothing in it.
-// - Refresh: the box's tab stop is read from it whenever the focus is asked for.
+// - SetReadOnly: the box takes no typed text either way. SetMenu's density: the menu is a
+//   list, drawn nowhere.
 // - Dpi and UnitDpi keep the base's 96: there is no screen with a density of its own.
 // - The text box takes no typed text and selects nothing (SelectAll gives 0): the program's
 //   one box is read-only. A platform whose box edits tells its text by Events::TextEdited.
@@ -53,7 +55,7 @@ class TNullControl;
 // the order made, which is the order the focus moves in.
 class TNullForm : public Native::TFormPeer {
   public:
-    explicit TNullForm(TForm& form) : FForm(form) {}
+    TNullForm(TForm& form, const Native::TFormState& state);
     ~TNullForm() override;
     TForm& Form() const { return FForm; }
 
@@ -62,7 +64,7 @@ class TNullForm : public Native::TFormPeer {
     void SetStayOnTop(bool onTop) override { FOnTop = onTop; }
     void SetOpacity(int alpha) override { FAlpha = alpha; }
     void SetIcon(const TBitmap&) override {}
-    void SetMenu(const std::vector<Native::TMenuEntry>& entries) override;
+    void SetMenu(const std::vector<Native::TMenuEntry>& entries, int dpi) override;
     void SetClientSize(int width, int height) override;
     TRect Frame() const override;
     bool FrameExtents(TRect& extents) const override;
@@ -98,7 +100,7 @@ class TNullForm : public Native::TFormPeer {
 // form leaves, no control here uses.
 class TNullControl : public Native::TControlPeer {
   public:
-    explicit TNullControl(Native::TFormPeer& form);
+    TNullControl(Native::TFormPeer& form, const Native::TControlState& state);
     ~TNullControl() override;
 
     void SetBounds(const TRect& bounds) override { FBounds = bounds; }
@@ -109,6 +111,8 @@ class TNullControl : public Native::TControlPeer {
     void SetColor(TColor color) override { FColor = color; }
     void SetAlignment(TAlignment alignment) override { FAlignment = alignment; }
     void SetAccessibleName(const std::string& name) override { FName = name; }
+    void SetTextOrigin(const Native::TTextOrigin& origin) override { FOrigin = origin; }
+    void SetTabStop(bool tabStop) override { FTabStop = tabStop; }
     void Invalidate() override {}
     void SetFocus() override;
     bool Focused() const override;
@@ -129,8 +133,9 @@ class TNullControl : public Native::TControlPeer {
     TFont FFont;
     std::string FText, FName;
     TColor FColor;
-    TAlignment FAlignment = TAlignment::LeftJustify;
-    bool FVisible = false, FEnabled = true;
+    TAlignment FAlignment;
+    Native::TTextOrigin FOrigin;
+    bool FVisible, FEnabled, FTabStop;
 };
 
 // Buttons, labels, static text, the text box and the picture (StdCtrls.cpp).
@@ -146,11 +151,8 @@ class TNullButton : public TNullControl {
 // platform-free half's layout of the text shows, without a face to draw its letters.
 class TNullLabel : public TNullControl {
   public:
-    TNullLabel(const TLabel& label, Native::TFormPeer& form) : TNullControl(form), FLabel(label) {}
+    using TNullControl::TNullControl;
     void Paint(TBitmap& client) const override;
-
-  private:
-    const TLabel& FLabel;
 };
 
 class TNullStaticText : public TNullControl {
@@ -161,14 +163,10 @@ class TNullStaticText : public TNullControl {
 // Takes the focus where it is a tab stop.
 class TNullRichEdit : public TNullControl {
   public:
-    TNullRichEdit(const TRichEdit& edit, Native::TFormPeer& form)
-        : TNullControl(form), FEdit(edit) {}
+    using TNullControl::TNullControl;
 
   protected:
-    bool TakesFocus() const override { return FEdit.TabStop(); }
-
-  private:
-    const TRichEdit& FEdit;
+    bool TakesFocus() const override { return FTabStop; }
 };
 
 class TNullPaintBox : public TNullControl {

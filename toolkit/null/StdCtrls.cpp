@@ -16,12 +16,11 @@ void TNullLabel::Paint(TBitmap& client) const {
             for (int x = std::max(r.Left, 0); x < std::min(r.Right, client.Width); ++x)
                 client.At(x, y) = colour;
     };
-    fill(FBounds, FLabel.Color());
-    if (FLabel.Caption().empty())
+    fill(FBounds, FColor);
+    if (FText.empty())
         return;
-    const Native::TTextMetrics ink = Native::MeasureText(FFont, FLabel.Caption());
-    const TLabel::TTextOrigin origin = FLabel.TextOrigin();
-    const int x = FBounds.Left + origin.X, y = FBounds.Top + origin.Baseline;
+    const Native::TTextMetrics ink = Native::MeasureText(FFont, FText);
+    const int x = FBounds.Left + FOrigin.X, y = FBounds.Top + FOrigin.Baseline;
     fill({std::max(x, FBounds.Left), std::max(y - ink.InkTop, FBounds.Top),
           std::min(x + ink.InkRight + 1, FBounds.Right),
           std::min(y + ink.InkBottom, FBounds.Bottom)},

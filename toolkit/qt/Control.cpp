@@ -7,6 +7,18 @@
 
 namespace Tk::QtBackend {
 
+TQtControl::TQtControl(QWidget* widget, const Native::TControlState& state, bool textBox)
+    : FWidget(widget), FTextBox(textBox) {
+    TQtControl::SetFont(state.Font);
+    TQtControl::SetBounds(state.Bounds);
+    TQtControl::SetEnabled(state.Enabled);
+}
+
+void TQtControl::Finish(const Native::TControlState& state) {
+    SetAccessibleName(state.AccessibleName);
+    SetVisible(state.Visible);
+}
+
 TQtControl::~TQtControl() {
     delete FWidget;
 }

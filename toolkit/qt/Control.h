@@ -7,10 +7,13 @@
 
 namespace Tk::QtBackend {
 
-// A control's widget on its form's client area, owned by the peer.
+// A control's widget on its form's client area, owned by the peer, given the state every
+// control has; a text box keeps its text's colour while disabled. Each kind's constructor
+// sets its own part, then Finish the name and visibility: a widget's accessible interface
+// takes its role from what the widget is when it is first named or shown.
 class TQtControl : public Native::TControlPeer {
   public:
-    explicit TQtControl(QWidget* widget) : FWidget(widget) {}
+    TQtControl(QWidget* widget, const Native::TControlState& state, bool textBox = false);
     ~TQtControl() override;
 
     void SetBounds(const TRect& bounds) override;
@@ -30,8 +33,9 @@ class TQtControl : public Native::TControlPeer {
     int SelectAll() override { return 0; }
 
   protected:
+    void Finish(const Native::TControlState& state);
     QWidget* FWidget;
-    bool FTextBox = false; // keeps its text's colour while disabled
+    const bool FTextBox;
 };
 
 // Sends a key press and its release to the widget, through the application's event path.

@@ -6,23 +6,25 @@ namespace Tk::Native {
 
 using namespace QtBackend;
 
-std::unique_ptr<Native::TFormPeer> MakeFormPeer(TForm& form) {
-    return std::make_unique<TQtForm>(form);
+std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form, const TFormState& state) {
+    return std::make_unique<TQtForm>(form, state);
 }
-std::unique_ptr<TControlPeer> MakeButtonPeer(TButton& button, TFormPeer& form) {
-    return std::make_unique<TQtButton>(button, ClientOf(form));
+std::unique_ptr<TControlPeer> MakeButtonPeer(TButton& button, TFormPeer& form,
+                                             const TControlState& state) {
+    return std::make_unique<TQtButton>(button, ClientOf(form), state);
 }
-std::unique_ptr<TControlPeer> MakeLabelPeer(TLabel& label, TFormPeer& form) {
-    return std::make_unique<TQtLabel>(label, ClientOf(form));
+std::unique_ptr<TControlPeer> MakeLabelPeer(TFormPeer& form, const TControlState& state) {
+    return std::make_unique<TQtLabel>(ClientOf(form), state);
 }
-std::unique_ptr<TControlPeer> MakeStaticTextPeer(TStaticText&, TFormPeer& form) {
-    return std::make_unique<TQtStaticText>(ClientOf(form));
+std::unique_ptr<TControlPeer> MakeStaticTextPeer(TFormPeer& form, const TControlState& state) {
+    return std::make_unique<TQtStaticText>(ClientOf(form), state);
 }
-std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form) {
-    return std::make_unique<TQtRichEdit>(edit, ClientOf(form));
+std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit& edit, TFormPeer& form,
+                                               const TControlState& state) {
+    return std::make_unique<TQtRichEdit>(edit, ClientOf(form), state);
 }
-std::unique_ptr<TControlPeer> MakePaintBoxPeer(TPaintBox&, TFormPeer& form) {
-    return std::make_unique<TQtPaintBox>(ClientOf(form));
+std::unique_ptr<TControlPeer> MakePaintBoxPeer(TFormPeer& form, const TControlState& state) {
+    return std::make_unique<TQtPaintBox>(ClientOf(form), state);
 }
 
 // The platform's touches reach the buttons as clicks, as the mouse's do.

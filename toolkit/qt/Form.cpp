@@ -81,11 +81,21 @@ QWidget* ClientOf(Native::TFormPeer& form) {
     return static_cast<TQtForm&>(form).Client();
 }
 
-TQtForm::TQtForm(TForm& form)
-    : FForm(form), FClient(new TClientArea(Native::Events::Surface(form), this)) {
+// Qt makes the platform's window only when it is first shown: all of it is set here first.
+TQtForm::TQtForm(TForm& form, const Native::TFormState& state)
+    : FForm(form), FClient(new TClientArea(Native::Events::Surface(form), this)),
+      FSizeable(state.Sizeable) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   (state.StayOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget));
     setCentralWidget(FClient);
+    setWindowTitle(Text(state.Caption));
+    setWindowOpacity(state.Alpha / 255.0);
+    if (state.Icon)
+        SetIcon(*state.Icon);
+    if (!state.Menu.empty())
+        setMenuBar(MakeMenuBar(FForm, state.Menu));
+    SetClientSize(state.ClientWidth, state.ClientHeight);
 }
 
 void TQtForm::SetCaption(const std::string& caption) {
@@ -113,7 +123,7 @@ void TQtForm::SetIcon(const TBitmap& icon) {
     setWindowIcon(QIcon(QPixmap::fromImage(Image(icon))));
 }
 
-void TQtForm::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
+void TQtForm::SetMenu(const std::vector<Native::TMenuEntry>& entries, int) {
     setMenuBar(entries.empty() ? nullptr : MakeMenuBar(FForm, entries));
     if (FClientSize.isValid())
         SetClientSize(FClientSize.width(), FClientSize.height());
@@ -249,8 +259,7 @@ void TQtForm::moveEvent(QMoveEvent* event) {
 void TQtForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     const QSize client = FClient->size();
-    if (FSizeable && isVisible() && FClientSize.isValid() && client != FClientSize &&
-        event->spontaneous()) {
+    if (FSizeable && isVisible() && FClientSize.isValid() && event->spontaneous()) {
         FClientSize = client;
         Native::Events::Resized(FForm, client.width(), client.height());
     }

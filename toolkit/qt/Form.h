@@ -24,7 +24,7 @@ class TClientArea : public QWidget {
 
 class TQtForm : public QMainWindow, public Native::TFormPeer {
   public:
-    explicit TQtForm(TForm& form);
+    TQtForm(TForm& form, const Native::TFormState& state);
 
     TForm& Form() const { return FForm; }
     TClientArea* Client() const { return FClient; }
@@ -34,7 +34,7 @@ class TQtForm : public QMainWindow, public Native::TFormPeer {
     void SetStayOnTop(bool onTop) override;
     void SetOpacity(int alpha) override;
     void SetIcon(const TBitmap& icon) override;
-    void SetMenu(const std::vector<Native::TMenuEntry>& entries) override;
+    void SetMenu(const std::vector<Native::TMenuEntry>& entries, int dpi) override;
     int UnitDpi() const override;
     void SetClientSize(int width, int height) override;
     TRect Frame() const override;

@@ -36,34 +36,39 @@ QStyle* ButtonStyle() {
     return style;
 }
 
+// Paints what its peer was sent: the background, and the caption in the font's colour.
 class TLabelWidget : public QWidget {
   public:
-    TLabelWidget(const TLabel& label, QWidget* parent) : QWidget(parent), FLabel(label) {
+    TLabelWidget(const Native::TControlState& state, QWidget* parent)
+        : QWidget(parent), Caption(Text(state.Text)), Background(Colour(state.Color)),
+          Pen(Colour(state.Font.Color)), Origin(state.TextOrigin) {
         setFocusPolicy(Qt::NoFocus);
         SetRole(*this, TRole::Label);
     }
+    QString Caption;
+    QColor Background, Pen;
+    Native::TTextOrigin Origin;
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), Colour(FLabel.Color()));
+        painter.fillRect(rect(), Background);
         painter.setFont(font());
-        painter.setPen(Colour(FLabel.Font().Color));
-        const TLabel::TTextOrigin origin = FLabel.TextOrigin();
-        painter.drawText(origin.X, origin.Baseline, Text(FLabel.Caption()));
+        painter.setPen(Pen);
+        painter.drawText(Origin.X, Origin.Baseline, Caption);
     }
-
-  private:
-    const TLabel& FLabel;
 };
 
 } // namespace
 
-TQtButton::TQtButton(TButton& button, QWidget* parent) : TQtControl(new QPushButton(parent)) {
+TQtButton::TQtButton(TButton& button, QWidget* parent, const Native::TControlState& state)
+    : TQtControl(new QPushButton(parent), state) {
     auto* widget = static_cast<QPushButton*>(FWidget);
     widget->setStyle(ButtonStyle());
     widget->setFocusPolicy(Qt::StrongFocus);
     widget->setAutoDefault(true); // drawn as before; Enter and Space reach the form first
+    widget->setText(Text(state.Text));
+    Finish(state);
     QObject::connect(widget, &QPushButton::clicked, [&button] { Native::Events::Clicked(button); });
 }
 
@@ -71,13 +76,40 @@ void TQtButton::SetText(const std::string& caption) {
     static_cast<QPushButton*>(FWidget)->setText(Text(caption));
 }
 
-TQtLabel::TQtLabel(const TLabel& label, QWidget* parent)
-    : TQtControl(new TLabelWidget(label, parent)) {}
+TQtLabel::TQtLabel(QWidget* parent, const Native::TControlState& state)
+    : TQtControl(new TLabelWidget(state, parent), state) {
+    Finish(state);
+}
 
-TQtStaticText::TQtStaticText(QWidget* parent) : TQtControl(new QLabel(parent)) {
+void TQtLabel::SetFont(const TFont& font) {
+    static_cast<TLabelWidget*>(FWidget)->Pen = Colour(font.Color);
+    TQtControl::SetFont(font);
+}
+
+void TQtLabel::SetText(const std::string& caption) {
+    static_cast<TLabelWidget*>(FWidget)->Caption = Text(caption);
+    FWidget->update();
+}
+
+void TQtLabel::SetColor(TColor color) {
+    static_cast<TLabelWidget*>(FWidget)->Background = Colour(color);
+    FWidget->update();
+}
+
+void TQtLabel::SetTextOrigin(const Native::TTextOrigin& origin) {
+    static_cast<TLabelWidget*>(FWidget)->Origin = origin;
+    FWidget->update();
+}
+
+TQtStaticText::TQtStaticText(QWidget* parent, const Native::TControlState& state)
+    : TQtControl(new QLabel(parent), state) {
     auto* label = static_cast<QLabel*>(FWidget);
     label->setFocusPolicy(Qt::NoFocus);
     label->setTextFormat(Qt::PlainText);
+    TQtStaticText::SetAlignment(state.Alignment);
+    TQtControl::SetColor(state.Color);
+    TQtStaticText::SetText(state.Text);
+    Finish(state);
 }
 
 void TQtStaticText::SetText(const std::string& caption) {
@@ -91,29 +123,35 @@ void TQtStaticText::SetAlignment(TAlignment alignment) {
     static_cast<QLabel*>(FWidget)->setAlignment(horizontal | Qt::AlignTop);
 }
 
-TQtRichEdit::TQtRichEdit(TRichEdit& edit, QWidget* parent)
-    : TQtControl(new QTextEdit(parent)), FEdit(edit) {
-    FTextBox = true;
+TQtRichEdit::TQtRichEdit(TRichEdit& edit, QWidget* parent, const Native::TControlState& state)
+    : TQtControl(new QTextEdit(parent), state, true) {
     QTextEdit* box = Box();
     box->setAcceptRichText(false);
     box->setLineWrapMode(QTextEdit::NoWrap);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->document()->setDocumentMargin(1);
-    QObject::connect(box, &QTextEdit::textChanged,
-                     [this] { Native::Events::TextEdited(FEdit, Utf8(Box()->toPlainText())); });
+    TQtRichEdit::SetReadOnly(state.ReadOnly);
+    TQtRichEdit::SetTabStop(state.TabStop);
+    TQtRichEdit::SetColor(state.Color);
+    TQtRichEdit::SetText(state.Text);
+    QObject::connect(box, &QTextEdit::textChanged, [this, &edit] {
+        Native::Events::TextEdited(edit, Utf8(Box()->toPlainText()));
+    });
+    Finish(state);
 }
 
 QTextEdit* TQtRichEdit::Box() const {
     return static_cast<QTextEdit*>(FWidget);
 }
 
-void TQtRichEdit::Refresh() {
-    QTextEdit* box = Box();
-    box->setReadOnly(FEdit.ReadOnly());
-    box->setTextInteractionFlags(FEdit.ReadOnly() ? Qt::NoTextInteraction
-                                                  : Qt::TextEditorInteraction);
-    box->setFocusPolicy(FEdit.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
+void TQtRichEdit::SetReadOnly(bool readOnly) {
+    Box()->setReadOnly(readOnly);
+    Box()->setTextInteractionFlags(readOnly ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
+}
+
+void TQtRichEdit::SetTabStop(bool tabStop) {
+    Box()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void TQtRichEdit::SetText(const std::string& text) {
@@ -134,10 +172,12 @@ int TQtRichEdit::SelectAll() {
     return int(Box()->textCursor().selectedText().size());
 }
 
-TQtPaintBox::TQtPaintBox(QWidget* parent) : TQtControl(new QWidget(parent)) {
+TQtPaintBox::TQtPaintBox(QWidget* parent, const Native::TControlState& state)
+    : TQtControl(new QWidget(parent), state) {
     FWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
     FWidget->setFocusPolicy(Qt::NoFocus);
     SetRole(*FWidget, TRole::Picture);
+    Finish(state);
 }
 
 } // namespace Tk::QtBackend

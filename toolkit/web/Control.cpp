@@ -20,8 +20,17 @@ const char* AlignName(TAlignment alignment) {
 
 } // namespace
 
-TWebControl::TWebControl(Native::TFormPeer& form, const char* kind) : FId(NextId()) {
+TWebControl::TWebControl(Native::TFormPeer& form, const char* kind,
+                         const Native::TControlState& state)
+    : FId(NextId()) {
     TkControlCreate(FId, FormId(form), kind);
+    TWebControl::SetFont(state.Font);
+    TWebControl::SetBounds(state.Bounds);
+    TWebControl::SetEnabled(state.Enabled);
+}
+void TWebControl::Finish(const Native::TControlState& state) {
+    SetAccessibleName(state.AccessibleName);
+    SetVisible(state.Visible);
 }
 TWebControl::~TWebControl() {
     Unlisten(FId);

@@ -5,29 +5,29 @@ namespace Tk::Native {
 
 using namespace WebBackend;
 
-std::unique_ptr<Native::TFormPeer> MakeFormPeer(TForm& form) {
-    return std::make_unique<WebBackend::TWebForm>(form);
+std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form, const TFormState& state) {
+    return std::make_unique<TWebForm>(form, state);
 }
-std::unique_ptr<Native::TControlPeer> MakeButtonPeer(TButton& button, Native::TFormPeer& form) {
-    return std::make_unique<TWebButton>(button, form);
+std::unique_ptr<TControlPeer> MakeButtonPeer(TButton& button, TFormPeer& form,
+                                             const TControlState& state) {
+    return std::make_unique<TWebButton>(button, form, state);
 }
-std::unique_ptr<Native::TControlPeer> MakeLabelPeer(TLabel& label, Native::TFormPeer& form) {
-    return std::make_unique<TWebLabel>(label, form);
+std::unique_ptr<TControlPeer> MakeLabelPeer(TFormPeer& form, const TControlState& state) {
+    return std::make_unique<TWebLabel>(form, state);
 }
-std::unique_ptr<Native::TControlPeer> MakeStaticTextPeer(TStaticText& text,
-                                                         Native::TFormPeer& form) {
-    return std::make_unique<TWebStaticText>(text, form);
+std::unique_ptr<TControlPeer> MakeStaticTextPeer(TFormPeer& form, const TControlState& state) {
+    return std::make_unique<TWebStaticText>(form, state);
 }
-std::unique_ptr<Native::TControlPeer> MakePaintBoxPeer(TPaintBox&, Native::TFormPeer& form) {
-    return std::make_unique<TWebPaintBox>(form);
+std::unique_ptr<TControlPeer> MakePaintBoxPeer(TFormPeer& form, const TControlState& state) {
+    return std::make_unique<TWebPaintBox>(form, state);
 }
-std::unique_ptr<Native::TControlPeer> MakeRichEditPeer(TRichEdit& edit, Native::TFormPeer& form) {
-    return std::make_unique<TWebRichEdit>(edit, form);
+std::unique_ptr<TControlPeer> MakeRichEditPeer(TRichEdit&, TFormPeer& form,
+                                               const TControlState& state) {
+    return std::make_unique<TWebRichEdit>(form, state);
 }
 
-std::unique_ptr<Native::TButtonGridPeer> MakeButtonGridPeer(TButtonGrid& grid,
-                                                            Native::TFormPeer& form) {
-    return std::make_unique<WebBackend::TWebButtonGrid>(grid, form);
+std::unique_ptr<TButtonGridPeer> MakeButtonGridPeer(TButtonGrid& grid, TFormPeer& form) {
+    return std::make_unique<TWebButtonGrid>(grid, form);
 }
 
 } // namespace Tk::Native

@@ -5,9 +5,17 @@
 
 namespace Tk::WebBackend {
 
-TWebForm::TWebForm(TForm& form) : FForm(form), FId(NextId()) {
+TWebForm::TWebForm(TForm& form, const Native::TFormState& state) : FForm(form), FId(NextId()) {
     TkFormCreate(FId);
     Listen(FId, this);
+    SetCaption(state.Caption);
+    SetSizeable(state.Sizeable);
+    SetStayOnTop(state.StayOnTop);
+    SetOpacity(state.Alpha);
+    if (state.Icon)
+        SetIcon(*state.Icon);
+    SetMenu(state.Menu, state.MenuDpi);
+    SetClientSize(state.ClientWidth, state.ClientHeight);
 }
 TWebForm::~TWebForm() {
     Unlisten(FId);
@@ -33,7 +41,7 @@ void TWebForm::SetIcon(const TBitmap& icon) {
 }
 
 // Items are numbered by their command, from 1: 0 stands for the bar.
-void TWebForm::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
+void TWebForm::SetMenu(const std::vector<Native::TMenuEntry>& entries, int) {
     TkFormClearMenu(FId);
     int bar = 0;
     for (const Native::TMenuEntry& entry : entries) {

@@ -4,8 +4,11 @@
 
 namespace Tk::WebBackend {
 
-TWebButton::TWebButton(TButton& button, Native::TFormPeer& form) : TWebControl(form, "button") {
+TWebButton::TWebButton(TButton& button, Native::TFormPeer& form, const Native::TControlState& state)
+    : TWebControl(form, "button", state) {
     Listen(FId, [&button] { Native::Events::Clicked(button); });
+    SetText(state.Text);
+    Finish(state);
 }
 // Space and Enter press a focused button, as the browser does with the keyboard.
 void TWebButton::PressKey(TKey key, bool repeat) {
@@ -13,30 +16,42 @@ void TWebButton::PressKey(TKey key, bool repeat) {
         TkControlClick(FId);
 }
 
-TWebLabel::TWebLabel(TLabel& label, Native::TFormPeer& form)
-    : TWebControl(form, "label"), FLabel(label) {}
-void TWebLabel::SetBounds(const TRect& bounds) {
-    TWebControl::SetBounds(bounds);
-    Invalidate();
+TWebLabel::TWebLabel(Native::TFormPeer& form, const Native::TControlState& state)
+    : TWebControl(form, "label", state), FCaption(state.Text), FOrigin(state.TextOrigin) {
+    ShowText();
+    SetColor(state.Color);
+    Finish(state);
 }
-void TWebLabel::SetFont(const TFont& font) {
-    TWebControl::SetFont(font);
-    Invalidate();
+void TWebLabel::SetText(const std::string& caption) {
+    FCaption = caption;
+    ShowText();
+}
+void TWebLabel::SetTextOrigin(const Native::TTextOrigin& origin) {
+    FOrigin = origin;
+    ShowText();
 }
 void TWebLabel::SetAccessibleName(const std::string& name) {
-    TkControlName(FId, name == FLabel.Caption() ? "" : name.c_str());
+    TkControlName(FId, name == FCaption ? "" : name.c_str());
 }
-void TWebLabel::Invalidate() {
-    const TLabel::TTextOrigin origin = FLabel.TextOrigin();
-    const int ascent = Native::MeasureText(FLabel.Font(), FLabel.Caption()).Ascent;
-    TkLabelText(FId, FLabel.Caption().c_str(), origin.X, origin.Baseline, ascent);
-    TkControlBackground(FId, Rgb(FLabel.Color()));
+void TWebLabel::ShowText() {
+    TkLabelText(FId, FCaption.c_str(), FOrigin.X, FOrigin.Baseline, FOrigin.Ascent);
 }
 
-TWebStaticText::TWebStaticText(TStaticText&, Native::TFormPeer& form)
-    : TWebControl(form, "static") {}
+TWebStaticText::TWebStaticText(Native::TFormPeer& form, const Native::TControlState& state)
+    : TWebControl(form, "static", state) {
+    SetAlignment(state.Alignment);
+    SetColor(state.Color);
+    SetText(state.Text);
+    Finish(state);
+}
 
-TWebRichEdit::TWebRichEdit(TRichEdit&, Native::TFormPeer& form) : TWebControl(form, "memo") {}
+// Read-only and no tab stop: the page's style for the kind.
+TWebRichEdit::TWebRichEdit(Native::TFormPeer& form, const Native::TControlState& state)
+    : TWebControl(form, "memo", state) {
+    SetColor(state.Color);
+    SetText(state.Text);
+    Finish(state);
+}
 
 TWebButtonGrid::TWebButtonGrid(TButtonGrid& grid, Native::TFormPeer& form) : FId(NextId()) {
     TkGridCreate(FId, FormId(form));

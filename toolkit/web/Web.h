@@ -17,9 +17,12 @@
 // - Application: ProcessEvents, ProcessEventsFor, Shutdown: the browser delivers events only
 //   between handlers, so there is nothing to wait for or tear down; RunLoop leaves main() to
 //   the browser and never returns.
-// - Controls: Invalidate and Refresh where the page draws the element itself; TypeText and
-//   SelectAll: no control of the page takes typed text; PressKey on controls other than
-//   buttons: only buttons act on them.
+// - Controls: Invalidate where the page draws the element itself; TypeText and SelectAll: no
+//   control of the page takes typed text; PressKey on controls other than buttons: only
+//   buttons act on them; SetReadOnly and SetTabStop: the page's text box is read-only and out
+//   of the keyboard's way by its kind; a button's SetColor: the form's colour around it is the
+//   canvas beneath.
+// - A form's SetMenu takes no density: the page scales the whole desktop itself.
 #pragma once
 
 #include "Page.h"
@@ -81,7 +84,7 @@ void UnlistenAll();
 // bar, its client area showing the form's surface on a canvas beneath the controls.
 class TWebForm : public Native::TFormPeer, public TFormEvents {
   public:
-    explicit TWebForm(TForm& form);
+    TWebForm(TForm& form, const Native::TFormState& state);
     ~TWebForm() override;
     int Id() const { return FId; }
 
@@ -90,7 +93,7 @@ class TWebForm : public Native::TFormPeer, public TFormEvents {
     void SetStayOnTop(bool onTop) override;
     void SetOpacity(int alpha) override;
     void SetIcon(const TBitmap& icon) override;
-    void SetMenu(const std::vector<Native::TMenuEntry>& entries) override;
+    void SetMenu(const std::vector<Native::TMenuEntry>& entries, int dpi) override;
     void SetClientSize(int width, int height) override;
     TRect Frame() const override;
     bool FrameExtents(TRect& extents) const override;
@@ -123,15 +126,17 @@ class TWebForm : public Native::TFormPeer, public TFormEvents {
 
     TForm& FForm;
     const int FId;
-    bool FOnTop = false;
+    bool FOnTop = false; // for StaysOnTop: the page keeps no such flag to ask
 };
 // The page's number of a form's native window.
 int FormId(const Native::TFormPeer& form);
 
 // What every control's element does alike (Control.cpp); kind names its element in Desktop.js.
+// Each kind's constructor sends its own part of the state, then Finish the rest, in the order
+// the page needs: the element's text before its name.
 class TWebControl : public Native::TControlPeer {
   public:
-    TWebControl(Native::TFormPeer& form, const char* kind);
+    TWebControl(Native::TFormPeer& form, const char* kind, const Native::TControlState& state);
     ~TWebControl() override;
     void SetBounds(const TRect& bounds) override;
     void SetVisible(bool visible) override;
@@ -150,46 +155,53 @@ class TWebControl : public Native::TControlPeer {
     int Id() const { return FId; }
 
   protected:
+    void Finish(const Native::TControlState& state);
     const int FId;
 };
 
 // Buttons, labels, static text, the text box and the picture (StdCtrls.cpp).
+// The page's own button; the form's colour around it is the page's canvas beneath.
 class TWebButton : public TWebControl {
   public:
-    TWebButton(TButton& button, Native::TFormPeer& form);
+    TWebButton(TButton& button, Native::TFormPeer& form, const Native::TControlState& state);
+    void SetColor(TColor) override {}
     void PressKey(TKey key, bool repeat) override;
 };
 
-// Text placed where the label's layout puts its baseline, on the label's own background.
+// Text placed where the label's layout puts its baseline, on the label's own background: the
+// page takes the caption and its origin in one call, so the peer keeps both as it was sent them.
 class TWebLabel : public TWebControl {
   public:
-    TWebLabel(TLabel& label, Native::TFormPeer& form);
-    void SetBounds(const TRect& bounds) override;
-    void SetFont(const TFont& font) override;
-    void SetText(const std::string&) override { Invalidate(); }
+    TWebLabel(Native::TFormPeer& form, const Native::TControlState& state);
+    void SetText(const std::string& caption) override;
+    void SetTextOrigin(const Native::TTextOrigin& origin) override;
     // A name that is only the caption is not given: the label's text is read as it is.
     void SetAccessibleName(const std::string& name) override;
-    void Invalidate() override;
 
   private:
-    TLabel& FLabel;
+    void ShowText();
+    std::string FCaption;
+    Native::TTextOrigin FOrigin;
 };
 
 class TWebStaticText : public TWebControl {
   public:
-    TWebStaticText(TStaticText& text, Native::TFormPeer& form);
+    TWebStaticText(Native::TFormPeer& form, const Native::TControlState& state);
 };
 
 // Read-only, unselectable and out of the keyboard's way: the only kind the library makes.
 class TWebRichEdit : public TWebControl {
   public:
-    TWebRichEdit(TRichEdit& edit, Native::TFormPeer& form);
+    TWebRichEdit(Native::TFormPeer& form, const Native::TControlState& state);
 };
 
 // A named picture over the canvas, for screen readers.
 class TWebPaintBox : public TWebControl {
   public:
-    explicit TWebPaintBox(Native::TFormPeer& form) : TWebControl(form, "picture") {}
+    TWebPaintBox(Native::TFormPeer& form, const Native::TControlState& state)
+        : TWebControl(form, "picture", state) {
+        Finish(state);
+    }
 };
 
 // A button grid (StdCtrls.cpp): the page takes the fingers on its area, pointer events of the

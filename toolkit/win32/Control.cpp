@@ -26,23 +26,19 @@ std::unordered_map<HWND, TWin32Control*>& Peers() {
 
 // Made where the control is and as it is, shown or not, enabled or not, in its font: each
 // change after is one more call to the system (under Wine, to its server), and a form has
-// dozens of controls to make before it can show. The setters skip what is already so.
-TWin32Control::TWin32Control(Native::TFormPeer& form, const TControl& control,
-                           const wchar_t* windowClass, DWORD style, DWORD exStyle,
-                           const std::string& text)
-    : FForm(FormWindow(form)), FBounds{control.Left(), control.Top(),
-                                       control.Left() + control.Width(),
-                                       control.Top() + control.Height()},
-      FFont(control.Font()) {
-    const DWORD state =
-        (control.Visible() ? WS_VISIBLE : 0) | (control.Enabled() ? 0 : WS_DISABLED);
-    FHwnd = CreateWindowExW(exStyle, windowClass, Wide(text).c_str(), WS_CHILD | style | state,
-                            FBounds.Left, FBounds.Top, FBounds.Right - FBounds.Left,
-                            FBounds.Bottom - FBounds.Top, FForm, HMENU(INT_PTR(NextId())),
-                            Instance(), nullptr);
+// dozens of controls to make before it can show.
+TWin32Control::TWin32Control(Native::TFormPeer& form, const Native::TControlState& state,
+                             const wchar_t* windowClass, DWORD style, DWORD exStyle,
+                             const std::string& text)
+    : FForm(FormWindow(form)), FFont(FontHandle(state.Font)), FTextColour(state.Font.Color) {
+    const TRect& b = state.Bounds;
+    const DWORD shown = (state.Visible ? WS_VISIBLE : 0) | (state.Enabled ? 0 : WS_DISABLED);
+    FHwnd = CreateWindowExW(exStyle, windowClass, Wide(text).c_str(), WS_CHILD | style | shown,
+                            b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top, FForm,
+                            HMENU(INT_PTR(NextId())), Instance(), nullptr);
     if (FHwnd)
         Peers()[FHwnd] = this;
-    SendMessageW(FHwnd, WM_SETFONT, WPARAM(FontHandle(FFont)), FALSE);
+    SendMessageW(FHwnd, WM_SETFONT, WPARAM(FFont), FALSE);
 }
 
 TWin32Control::~TWin32Control() {
@@ -58,34 +54,26 @@ TWin32Control* TWin32Control::Of(HWND hwnd) {
 }
 
 void TWin32Control::SetBounds(const TRect& bounds) {
-    if (bounds == FBounds)
-        return;
-    FBounds = bounds;
     MoveWindow(FHwnd, bounds.Left, bounds.Top, bounds.Right - bounds.Left,
                bounds.Bottom - bounds.Top, TRUE);
 }
 
 void TWin32Control::SetVisible(bool visible) {
-    if (visible == ((GetWindowLongW(FHwnd, GWL_STYLE) & WS_VISIBLE) != 0))
-        return;
     ShowWindow(FHwnd, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 // The focus has been handed on before where another control could take it; a disabled
 // window that keeps it leaves the keyboard dead, so the form takes it then.
 void TWin32Control::SetEnabled(bool enabled) {
-    if (enabled == (IsWindowEnabled(FHwnd) != FALSE))
-        return;
     if (!enabled && GetFocus() == FHwnd)
         ::SetFocus(FForm);
     EnableWindow(FHwnd, enabled);
 }
 
 void TWin32Control::SetFont(const TFont& font) {
-    if (font == FFont)
-        return;
-    FFont = font;
-    SendMessageW(FHwnd, WM_SETFONT, WPARAM(FontHandle(font)), TRUE);
+    FFont = FontHandle(font);
+    FTextColour = font.Color;
+    SendMessageW(FHwnd, WM_SETFONT, WPARAM(FFont), TRUE);
 }
 
 void TWin32Control::SetText(const std::string& utf8) {

@@ -65,26 +65,26 @@ SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, bool menu) {
 
 } // namespace
 
-// Made as the form is, with its caption, frame, stacking, opacity, menu bar (at the form's
-// scale so far) and client size (the bar counted as one line): under Wine each change after is
-// more calls to its server and to the X server, before the window can show. The setters skip
-// what is already so.
-TWin32Form::TWin32Form(TForm& form)
-    : FForm(form), FClientWidth(form.ClientWidth()), FClientHeight(form.ClientHeight()),
-      FSizeable(form.BorderStyle() == TBorderStyle::Sizeable),
-      FOnTop(form.FormStyle() == TFormStyle::StayOnTop), FAlpha(form.AlphaBlend()),
-      FCaption(form.Caption()) {
+// Made as the form is, with its caption, frame, stacking, opacity, menu bar and client size
+// (the bar counted as one line, and the size set again where it wrapped): under Wine each
+// change after is more calls to its server and to the X server, before the window can show.
+TWin32Form::TWin32Form(TForm& form, const Native::TFormState& state) : FForm(form) {
     const wchar_t* name = WindowClass(FormClassName, Proc, CS_DBLCLKS);
-    const DWORD style = FSizeable ? SizeableStyle : FixedStyle;
-    const DWORD exStyle = (FOnTop ? WS_EX_TOPMOST : 0) | (FAlpha < 255 ? WS_EX_LAYERED : 0);
-    HMENU menu = FMenu.Make(Native::Events::MenuEntries(form), form.Scale().Dpi);
-    const SIZE outer = OuterSize(FClientWidth, FClientHeight, style, exStyle, menu != nullptr);
-    FHwnd =
-        CreateWindowExW(exStyle, name, Wide(FCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        outer.cx, outer.cy, ApplicationWindow(), menu, Instance(), this);
+    const DWORD style = state.Sizeable ? SizeableStyle : FixedStyle;
+    const DWORD exStyle =
+        (state.StayOnTop ? WS_EX_TOPMOST : 0) | (state.Alpha < 255 ? WS_EX_LAYERED : 0);
+    HMENU menu = FMenu.Make(state.Menu, state.MenuDpi);
+    const SIZE outer =
+        OuterSize(state.ClientWidth, state.ClientHeight, style, exStyle, menu != nullptr);
+    FHwnd = CreateWindowExW(exStyle, name, Wide(state.Caption).c_str(), style, CW_USEDEFAULT,
+                            CW_USEDEFAULT, outer.cx, outer.cy, ApplicationWindow(), menu,
+                            Instance(), this);
     FDpi = WindowDpi(FHwnd);
-    if (FAlpha < 255)
-        SetLayeredWindowAttributes(FHwnd, 0, BYTE(FAlpha), LWA_ALPHA);
+    if (state.Alpha < 255)
+        SetLayeredWindowAttributes(FHwnd, 0, BYTE(state.Alpha), LWA_ALPHA);
+    if (state.Icon)
+        SetIcon(*state.Icon);
+    SetClientSize(state.ClientWidth, state.ClientHeight);
 }
 
 TWin32Form::~TWin32Form() {
@@ -189,7 +189,7 @@ LRESULT TWin32Form::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_ACTIVATE:
         // Wine's X11 driver can stack a clicked window over the topmost ones on the screen
         // while its own order is right; placing them anew puts them back on top.
-        if (LOWORD(w) != WA_INACTIVE && !FOnTop)
+        if (LOWORD(w) != WA_INACTIVE && !StaysOnTop())
             PostMessageW(FHwnd, WM_RESTACK, 0, 0); // once the activation is done
         break;
     case WM_RESTACK:
@@ -213,54 +213,47 @@ void TWin32Form::Paint() {
 
 // A user's resize of a sizeable form; our own resizes and minimizing are not told.
 void TWin32Form::Sized(WPARAM kind, int width, int height) {
-    if (FSizing || !FSizeable || kind == SIZE_MINIMIZED || !IsWindowVisible(FHwnd) ||
-        (width == FClientWidth && height == FClientHeight))
+    if (FSizing || !(GetWindowLongW(FHwnd, GWL_STYLE) & WS_THICKFRAME) || kind == SIZE_MINIMIZED ||
+        !IsWindowVisible(FHwnd))
         return;
-    FClientWidth = width;
-    FClientHeight = height;
     Native::Events::Resized(FForm, width, height);
 }
 
+void TWin32Form::KeepClientSize(const RECT& client) {
+    if (client.right || client.bottom)
+        SetClientSize(client.right, client.bottom);
+}
+
 void TWin32Form::SetCaption(const std::string& caption) {
-    if (caption == FCaption)
-        return;
-    FCaption = caption;
     SetWindowTextW(FHwnd, Wide(caption).c_str());
 }
 
 void TWin32Form::SetSizeable(bool sizeable) {
-    if (sizeable == FSizeable)
-        return;
-    FSizeable = sizeable;
+    RECT client;
+    GetClientRect(FHwnd, &client);
     SetWindowLongW(FHwnd, GWL_STYLE, LONG(sizeable ? SizeableStyle : FixedStyle));
     FSizing = true;
     SetWindowPos(FHwnd, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     FSizing = false;
-    if (FClientWidth || FClientHeight)
-        SetClientSize(FClientWidth, FClientHeight);
+    KeepClientSize(client);
 }
 
 void TWin32Form::SetStayOnTop(bool onTop) {
-    if (onTop == StaysOnTop())
-        return;
-    FOnTop = onTop;
     SetWindowPos(FHwnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Layered only while not wholly opaque.
 void TWin32Form::SetOpacity(int alpha) {
-    if (alpha == FAlpha)
-        return;
-    FAlpha = alpha;
     const LONG style = GetWindowLongW(FHwnd, GWL_EXSTYLE);
     if (alpha >= 255) {
         if (style & WS_EX_LAYERED)
             SetWindowLongW(FHwnd, GWL_EXSTYLE, style & ~LONG(WS_EX_LAYERED));
         return;
     }
-    SetWindowLongW(FHwnd, GWL_EXSTYLE, style | WS_EX_LAYERED);
+    if (!(style & WS_EX_LAYERED))
+        SetWindowLongW(FHwnd, GWL_EXSTYLE, style | WS_EX_LAYERED);
     SetLayeredWindowAttributes(FHwnd, 0, BYTE(alpha), LWA_ALPHA);
 }
 
@@ -272,26 +265,22 @@ void TWin32Form::SetIcon(const TBitmap& icon) {
         DestroyIcon(old);
 }
 
-// A bar the window has already (the one it was made with) is not made again: under Wine a
-// new bar changes the frame, and the window is laid out anew before it can show.
-void TWin32Form::SetMenu(const std::vector<Native::TMenuEntry>& entries) {
-    const int dpi = FForm.Scale().Dpi; // the form's, below the screen's where it is scaled down
-    if (FMenu.Holds(entries, dpi))
-        return;
+// The bar takes its height from the frame: the client area keeps its size.
+void TWin32Form::SetMenu(const std::vector<Native::TMenuEntry>& entries, int dpi) {
+    RECT client;
+    GetClientRect(FHwnd, &client);
     if (FMenu.Handle())
         ::SetMenu(FHwnd, nullptr);
     ::SetMenu(FHwnd, FMenu.Make(entries, dpi));
-    if (FClientWidth || FClientHeight)
-        SetClientSize(FClientWidth, FClientHeight); // the bar takes its height from the frame
+    KeepClientSize(client);
 }
 
 int TWin32Form::Dpi() const {
     return FDpi;
 }
 
+// A client area of that size already (the system's own rectangle) is left as it is.
 void TWin32Form::SetClientSize(int width, int height) {
-    FClientWidth = width;
-    FClientHeight = height;
     RECT client;
     GetClientRect(FHwnd, &client);
     if (client.right == width && client.bottom == height)
@@ -338,7 +327,8 @@ void TWin32Form::MoveFrameTo(int left, int top) {
 // first drawing waits for them.
 void TWin32Form::Show() {
     if (IsWindowVisible(FHwnd))
-        SetWindowPos(FHwnd, FOnTop ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetWindowPos(FHwnd, StaysOnTop() ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE);
     else
         ShowWindow(FHwnd, SW_SHOW);
     SetForegroundWindow(FHwnd);

@@ -1,5 +1,6 @@
 // A form's native window on Win32: a top-level window owned by the application window,
-// whose client area shows the form's surface beneath the child controls.
+// whose client area shows the form's surface beneath the child controls. What it was sent
+// the system keeps (caption, frame, stacking, opacity, client size): it is asked, not copied.
 #pragma once
 
 #include "Menus.h"
@@ -9,7 +10,7 @@ namespace Tk::Win32Backend {
 
 class TWin32Form : public Native::TFormPeer {
   public:
-    explicit TWin32Form(TForm& form);
+    TWin32Form(TForm& form, const Native::TFormState& state);
     ~TWin32Form() override;
     static TWin32Form* Of(HWND hwnd);
     HWND Hwnd() const { return FHwnd; }
@@ -20,7 +21,7 @@ class TWin32Form : public Native::TFormPeer {
     void SetStayOnTop(bool onTop) override;
     void SetOpacity(int alpha) override;
     void SetIcon(const TBitmap& icon) override;
-    void SetMenu(const std::vector<Native::TMenuEntry>& entries) override;
+    void SetMenu(const std::vector<Native::TMenuEntry>& entries, int dpi) override;
     int Dpi() const override;
     void SetClientSize(int width, int height) override;
     TRect Frame() const override;
@@ -42,16 +43,13 @@ class TWin32Form : public Native::TFormPeer {
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
     void Paint();
     void Sized(WPARAM kind, int width, int height);
+    // The client area's size again, after the frame or the menu bar changed.
+    void KeepClientSize(const RECT& client);
     TForm& FForm;
     HWND FHwnd = nullptr;
     TMenuBar FMenu;
     HICON FIcon = nullptr;
-    int FClientWidth = 0, FClientHeight = 0;
-    SIZE FOuter{}; // the outer size last asked for, which the system may not cut
-    bool FSizeable = false;
-    bool FOnTop = false;
-    int FAlpha = 255;
-    std::string FCaption;
+    SIZE FOuter{};        // the outer size last asked for, which the system may not cut
     int FDpi = 96;        // the screen's, as the system last told it
     bool FSizing = false; // our own resize under way, not the user's
 };

@@ -106,27 +106,6 @@ HMENU TMenuBar::Make(const std::vector<Native::TMenuEntry>& entries, int dpi) {
     return FMenu;
 }
 
-bool TMenuBar::Holds(const std::vector<Native::TMenuEntry>& entries, int dpi) const {
-    if (entries.size() != FItems.size())
-        return false;
-    const auto samePicture = [](const std::optional<TBitmap>& kept, const TBitmap* given) {
-        if (!kept || !given)
-            return !kept && !given;
-        return kept->Width == given->Width && kept->Height == given->Height &&
-               kept->Transparent == given->Transparent && kept->Pixels == given->Pixels;
-    };
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Native::TMenuEntry& entry = entries[i];
-        const TItem& item = *FItems[i];
-        if (item.Dpi != dpi || item.Command != entry.Command || item.OnBar != entry.OnBar ||
-            item.HasItems != entry.HasItems || item.Caption != Wide(entry.Caption) ||
-            item.Shortcut != (entry.OnBar ? std::wstring() : Wide(entry.Shortcut)) ||
-            !samePicture(item.Picture, entry.Icon))
-            return false;
-    }
-    return true;
-}
-
 bool TMenuBar::Measure(MEASUREITEMSTRUCT& measure) {
     if (measure.CtlType != ODT_MENU || !measure.itemData)
         return false;

@@ -22,8 +22,6 @@ class TMenuBar {
     // bar made before goes.
     HMENU Make(const std::vector<Native::TMenuEntry>& entries, int dpi);
     HMENU Handle() const { return FMenu; }
-    // Whether the bar made last is the one for these entries at this density.
-    bool Holds(const std::vector<Native::TMenuEntry>& entries, int dpi) const;
 
     static bool Measure(MEASUREITEMSTRUCT& measure);
     static bool Draw(const DRAWITEMSTRUCT& draw);

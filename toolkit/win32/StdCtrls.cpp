@@ -35,15 +35,14 @@ const wchar_t* RichEditClass() {
 
 // Made with its caption: under Wine setting it after is one more call to its server, for
 // each of a form's many buttons.
-TWin32Button::TWin32Button(TButton& button, Native::TFormPeer& form)
-    : TWin32Control(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, button.Caption()),
-      FButton(button), FCaption(button.Caption()) {}
+TWin32Button::TWin32Button(TButton& button, Native::TFormPeer& form,
+                           const Native::TControlState& state)
+    : TWin32Control(form, state, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, state.Text),
+      FButton(button), FColor(state.Color) {}
 
-void TWin32Button::SetText(const std::string& caption) {
-    if (caption == FCaption)
-        return;
-    FCaption = caption;
-    TWin32Control::SetText(caption);
+void TWin32Button::SetColor(TColor color) {
+    FColor = color;
+    Invalidate();
 }
 
 void TWin32Button::Command(WORD code) {
@@ -53,13 +52,14 @@ void TWin32Button::Command(WORD code) {
 
 // The corners around the button's face take the form's colour.
 HBRUSH TWin32Button::Colour(HDC dc) {
-    SetTextColor(dc, ToWin(FFont.Color));
-    SetBkColor(dc, ToWin(FButton.Owner().Color()));
-    return BrushHandle(FButton.Owner().Color());
+    SetTextColor(dc, ToWin(FTextColour));
+    SetBkColor(dc, ToWin(FColor));
+    return BrushHandle(FColor);
 }
 
-TWin32StaticText::TWin32StaticText(const TStaticText& text, Native::TFormPeer& form)
-    : TWin32Control(form, text, L"STATIC", SS_OWNERDRAW) {}
+TWin32StaticText::TWin32StaticText(Native::TFormPeer& form, const Native::TControlState& state)
+    : TWin32Control(form, state, L"STATIC", SS_OWNERDRAW, 0, state.AccessibleName),
+      FCaption(Wide(state.Text)), FColor(state.Color), FAlignment(state.Alignment) {}
 
 void TWin32StaticText::SetText(const std::string& caption) {
     FCaption = Wide(caption);
@@ -79,9 +79,9 @@ void TWin32StaticText::SetAlignment(TAlignment alignment) {
 void TWin32StaticText::DrawItem(const DRAWITEMSTRUCT& draw) {
     RECT area = draw.rcItem;
     FillRect(draw.hDC, &area, BrushHandle(FColor));
-    const HGDIOBJ previous = SelectObject(draw.hDC, FontHandle(FFont)); // at the form's scale
+    const HGDIOBJ previous = SelectObject(draw.hDC, FFont); // at the form's scale
     SetBkMode(draw.hDC, TRANSPARENT);
-    SetTextColor(draw.hDC, ToWin(FFont.Color));
+    SetTextColor(draw.hDC, ToWin(FTextColour));
     const UINT align = FAlignment == TAlignment::Center         ? DT_CENTER
                        : FAlignment == TAlignment::RightJustify ? DT_RIGHT
                                                                 : DT_LEFT;
@@ -90,16 +90,26 @@ void TWin32StaticText::DrawItem(const DRAWITEMSTRUCT& draw) {
     SelectObject(draw.hDC, previous);
 }
 
-TWin32RichEdit::TWin32RichEdit(TRichEdit& edit, Native::TFormPeer& form)
-    : TWin32Control(form, edit, RichEditClass(), ES_MULTILINE | ES_AUTOVSCROLL), FEdit(edit) {
+// A new box is editable: only read-only is sent.
+TWin32RichEdit::TWin32RichEdit(TRichEdit& edit, Native::TFormPeer& form,
+                               const Native::TControlState& state)
+    : TWin32Control(form, state, RichEditClass(),
+                    ES_MULTILINE | ES_AUTOVSCROLL | (state.TabStop ? WS_TABSTOP : 0)),
+      FEdit(edit) {
     SendMessageW(FHwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
+    if (state.ReadOnly)
+        SetReadOnly(true);
+    SetColor(state.Color);
+    SetText(state.Text);
 }
 
-void TWin32RichEdit::Refresh() {
-    SendMessageW(FHwnd, EM_SETREADONLY, FEdit.ReadOnly(), 0);
+void TWin32RichEdit::SetReadOnly(bool readOnly) {
+    SendMessageW(FHwnd, EM_SETREADONLY, readOnly, 0);
+}
+
+void TWin32RichEdit::SetTabStop(bool tabStop) {
     const LONG style = GetWindowLongW(FHwnd, GWL_STYLE);
-    SetWindowLongW(FHwnd, GWL_STYLE,
-                   FEdit.TabStop() ? style | WS_TABSTOP : style & ~LONG(WS_TABSTOP));
+    SetWindowLongW(FHwnd, GWL_STYLE, tabStop ? style | WS_TABSTOP : style & ~LONG(WS_TABSTOP));
 }
 
 void TWin32RichEdit::SetFont(const TFont& font) {
@@ -140,12 +150,12 @@ void TWin32RichEdit::SetTextColour() {
     CHARFORMAT2W format{};
     format.cbSize = sizeof format;
     format.dwMask = CFM_COLOR;
-    format.crTextColor = ToWin(FFont.Color);
+    format.crTextColor = ToWin(FTextColour);
     SendMessageW(FHwnd, EM_SETCHARFORMAT, SCF_ALL, LPARAM(&format));
 }
 
-TPaintedWindow::TPaintedWindow(Native::TFormPeer& form, const TControl& control)
-    : TWin32Control(form, control, WindowClass(L"TkPainted", Proc, 0), 0),
+TPaintedWindow::TPaintedWindow(Native::TFormPeer& form, const Native::TControlState& state)
+    : TWin32Control(form, state, WindowClass(L"TkPainted", Proc, 0), 0, 0, state.AccessibleName),
       FSurface(SurfaceOf(form)) {}
 
 void TPaintedWindow::PaintSurface(HDC dc, const RECT& area) {
@@ -178,15 +188,38 @@ LRESULT CALLBACK TPaintedWindow::Proc(HWND hwnd, UINT message, WPARAM w, LPARAM 
     return DefWindowProcW(hwnd, message, w, l);
 }
 
+TWin32Label::TWin32Label(Native::TFormPeer& form, const Native::TControlState& state)
+    : TPaintedWindow(form, state), FCaption(Wide(state.Text)), FColor(state.Color),
+      FOrigin(state.TextOrigin) {}
+
+// The system does not repaint a window of ours for its font.
+void TWin32Label::SetFont(const TFont& font) {
+    TWin32Control::SetFont(font);
+    Invalidate();
+}
+
+void TWin32Label::SetText(const std::string& caption) {
+    FCaption = Wide(caption);
+    Invalidate();
+}
+
+void TWin32Label::SetColor(TColor color) {
+    FColor = color;
+    Invalidate();
+}
+
+void TWin32Label::SetTextOrigin(const Native::TTextOrigin& origin) {
+    FOrigin = origin;
+    Invalidate();
+}
+
 void TWin32Label::Paint(HDC dc, const RECT& area) {
-    FillRect(dc, &area, BrushHandle(FLabel.Color()));
-    const std::wstring text = Wide(FLabel.Caption());
-    const HGDIOBJ previous = SelectObject(dc, FontHandle(FFont)); // at the form's scale
+    FillRect(dc, &area, BrushHandle(FColor));
+    const HGDIOBJ previous = SelectObject(dc, FFont); // at the form's scale
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ToWin(FLabel.Font().Color));
+    SetTextColor(dc, ToWin(FTextColour));
     SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
-    const TLabel::TTextOrigin origin = FLabel.TextOrigin();
-    TextOutW(dc, origin.X, origin.Baseline, text.c_str(), int(text.size()));
+    TextOutW(dc, FOrigin.X, FOrigin.Baseline, FCaption.c_str(), int(FCaption.size()));
     SelectObject(dc, previous);
 }
 

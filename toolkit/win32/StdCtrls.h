@@ -9,23 +9,25 @@
 
 namespace Tk::Win32Backend {
 
+// Its window text is its caption; the corners around its face take the colour sent, the
+// form's.
 class TWin32Button : public TWin32Control {
   public:
-    TWin32Button(TButton& button, Native::TFormPeer& form);
-    void SetText(const std::string& caption) override;
+    TWin32Button(TButton& button, Native::TFormPeer& form, const Native::TControlState& state);
+    void SetColor(TColor color) override;
     void Command(WORD code) override;
     HBRUSH Colour(HDC dc) override;
 
   private:
-    TButton& FButton;
-    std::string FCaption; // the window's text
+    TButton& FButton; // told of clicks
+    TColor FColor;
 };
 
 // Drawn by its peer, so that its window text can be the name screen readers read while it
 // shows its caption: the caption, colour and alignment it was sent.
 class TWin32StaticText : public TWin32Control {
   public:
-    TWin32StaticText(const TStaticText& text, Native::TFormPeer& form);
+    TWin32StaticText(Native::TFormPeer& form, const Native::TControlState& state);
     void SetText(const std::string& caption) override;
     void SetAccessibleName(const std::string& name) override { TWin32Control::SetText(name); }
     void SetColor(TColor color) override;
@@ -40,8 +42,9 @@ class TWin32StaticText : public TWin32Control {
 
 class TWin32RichEdit : public TWin32Control {
   public:
-    TWin32RichEdit(TRichEdit& edit, Native::TFormPeer& form);
-    void Refresh() override;
+    TWin32RichEdit(TRichEdit& edit, Native::TFormPeer& form, const Native::TControlState& state);
+    void SetReadOnly(bool readOnly) override;
+    void SetTabStop(bool tabStop) override;
     void SetFont(const TFont& font) override;
     void SetText(const std::string& text) override;
     void SetColor(TColor color) override;
@@ -50,14 +53,15 @@ class TWin32RichEdit : public TWin32Control {
 
   private:
     void SetTextColour();
-    TRichEdit& FEdit;
+    TRichEdit& FEdit; // told of edits
     bool FSetting = false;
 };
 
 // A window painted by its peer; clicks go through it to the form beneath.
 class TPaintedWindow : public TWin32Control {
   public:
-    TPaintedWindow(Native::TFormPeer& form, const TControl& control);
+    // Its window text is the accessible name.
+    TPaintedWindow(Native::TFormPeer& form, const Native::TControlState& state);
     virtual void Paint(HDC dc, const RECT& area) = 0;
 
   protected:
@@ -69,17 +73,22 @@ class TPaintedWindow : public TWin32Control {
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
 };
 
-// The window's text is what screen readers read: the caption, or the name given instead.
+// The window's text is what screen readers read: the caption, or the name given instead. It
+// paints the caption, background and origin it was sent.
 class TWin32Label : public TPaintedWindow {
   public:
-    TWin32Label(const TLabel& label, Native::TFormPeer& form)
-        : TPaintedWindow(form, label), FLabel(label) {}
-    void SetText(const std::string&) override { Invalidate(); }
+    TWin32Label(Native::TFormPeer& form, const Native::TControlState& state);
+    void SetFont(const TFont& font) override;
+    void SetText(const std::string& caption) override;
+    void SetColor(TColor color) override;
+    void SetTextOrigin(const Native::TTextOrigin& origin) override;
     void SetAccessibleName(const std::string& name) override { TWin32Control::SetText(name); }
     void Paint(HDC dc, const RECT& area) override;
 
   private:
-    const TLabel& FLabel;
+    std::wstring FCaption;
+    TColor FColor;
+    Native::TTextOrigin FOrigin;
 };
 
 // Shows the form's drawing as it is; named for screen readers by its window text.

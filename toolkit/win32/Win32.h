@@ -9,13 +9,15 @@
 // the read-only text box, and labels and the picture painted over the form's surface in
 // StdCtrls; the owner-drawn menu bar in Menus; faces with the letters asked for and text
 // metrics in Fonts; bitmaps as icons in Bitmaps; keys by name, character and place in KeyMap;
-// text, brushes, window icons and window classes in Win32.cpp. Screen readers read a window's
-// text: the peers set it to the accessible name.
+// text, brushes, window icons and window classes in Win32.cpp. Each window is made from its
+// peer's state value in one call (style, text, place, size; the font just after); what the
+// system keeps of it is asked of the system, not copied. Screen readers read a window's text:
+// the peers set it to the accessible name.
 //
 // What it leaves as a no-op, and why:
 // - PlatformOptions: Windows programs take no options of the platform's.
-// - The peer base's SetColor and SetAlignment: only the painted controls use colour and
-//   alignment, and they read them from their control when they paint.
+// - The peer base's SetColor and SetAlignment: only the controls that paint a background or
+//   align a text keep what they are sent of them, and paint from it.
 // - SetAccessibleName on buttons: a button's window text is its caption, which is its name.
 // - SelectAll: only a text box that takes typed text selects, and the program has none.
 // - Button grids (MakeButtonGridPeer gives none): Windows turns a touch into the mouse's
@@ -69,10 +71,12 @@ BITMAPINFO TopDownInfo(int width, int height);
 
 // A child window of a form: the form hands each one the notifications it sends, so that
 // every kind of control answers its own (found by its window's handle).
+// Each is made as its state says, in one call (under Wine, one round trip to its server).
 class TWin32Control : public Native::TControlPeer {
   public:
-    TWin32Control(Native::TFormPeer& form, const TControl& control, const wchar_t* windowClass,
-                 DWORD style, DWORD exStyle = 0, const std::string& text = {});
+    TWin32Control(Native::TFormPeer& form, const Native::TControlState& state,
+                  const wchar_t* windowClass, DWORD style, DWORD exStyle = 0,
+                  const std::string& text = {});
     ~TWin32Control() override;
     static TWin32Control* Of(HWND hwnd);
     HWND Hwnd() const { return FHwnd; }
@@ -105,8 +109,8 @@ class TWin32Control : public Native::TControlPeer {
     HWND KeyTarget() const;
     HWND FHwnd;
     HWND FForm;
-    TRect FBounds;
-    TFont FFont;
+    HFONT FFont;        // the font sent, which the window's text is drawn in
+    TColor FTextColour; // its colour
 };
 
 // The form's window of a form peer.
