@@ -1,3 +1,3 @@
 # file: toolkit/Forms.cpp
 # fault: the stay-on-top style asked for before the first show never reaches the window
-/^TFormPeer& TForm::HandleNeeded/,/^}/{/FPeer->SetStayOnTop/d}
+/    state.StayOnTop = FFormStyle == TFormStyle::StayOnTop;/d
