@@ -1,4 +1,4 @@
-#include "TestData.h"
+#include "tests/TestData.h"
 #include "core/Game.h"
 #include "core/WordTable.h"
 

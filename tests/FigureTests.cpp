@@ -1,5 +1,5 @@
 // The figure, checked pixel by pixel on the main window's surface.
-#include "Pixels.h"
+#include "tests/Pixels.h"
 #include "ui/Unit1.h"
 
 #include <gtest/gtest.h>

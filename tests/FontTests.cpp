@@ -1,6 +1,6 @@
 // Every text the windows show is drawn in a face that has the Russian letters, whatever
 // fonts the system has: a face without them draws every letter as the same empty box.
-#include "TestData.h"
+#include "tests/TestData.h"
 #include "toolkit/Application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"

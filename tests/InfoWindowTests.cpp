@@ -1,6 +1,6 @@
 // The About and Rules windows, opened from the main window's help menu.
-#include "KnownWord.h"
-#include "ProgramWindows.h"
+#include "tests/KnownWord.h"
+#include "tests/ProgramWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Playing from the physical keyboard: typed letters, auto-repeat, arrows and shortcuts.
-#include "KnownWord.h"
-#include "TestData.h"
+#include "tests/KnownWord.h"
+#include "tests/TestData.h"
 #include "toolkit/Application.h"
 #include "ui/Keyboard.h"
 #include "ui/TypedKeys.h"

@@ -2,7 +2,7 @@
 // starts one (Игра > Новая игра), at the window's current level.
 #pragma once
 
-#include "TestData.h"
+#include "tests/TestData.h"
 #include "ui/Unit1.h"
 
 #include <string>

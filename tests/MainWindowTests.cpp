@@ -1,7 +1,7 @@
 // The main window through its handlers and its controls, on games started on known words.
-#include "KnownWord.h"
-#include "Pixels.h"
-#include "TestData.h"
+#include "tests/KnownWord.h"
+#include "tests/Pixels.h"
+#include "tests/TestData.h"
 #include "toolkit/Application.h"
 #include "ui/IconArt.h"
 #include "ui/Icons.h"

@@ -1,8 +1,8 @@
 // A long seeded run of random input through the real input paths, with the game's
 // consistency checked after every action.
-#include "Pixels.h"
-#include "ProgramWindows.h"
-#include "TestData.h"
+#include "tests/Pixels.h"
+#include "tests/ProgramWindows.h"
+#include "tests/TestData.h"
 #include "toolkit/Application.h"
 #include "ui/Keyboard.h"
 

@@ -1,5 +1,5 @@
 // The main window's menu shortcuts, as its menu finds them for a key press.
-#include "KnownWord.h"
+#include "tests/KnownWord.h"
 #include "toolkit/Menus.h"
 #include "ui/TypedKeys.h"
 #include "ui/Unit1.h"

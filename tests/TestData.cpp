@@ -1,4 +1,4 @@
-#include "TestData.h"
+#include "tests/TestData.h"
 
 #include "TestDataFiles.h" // generated: each file of tests/data/ as a string
 

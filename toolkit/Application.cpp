@@ -1,6 +1,6 @@
 // The application object: the forms it owns and the order of starting and stopping.
 #include "toolkit/Application.h"
-#include "native/Native.h"
+#include "toolkit/native/Native.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // What every control does alike: its state lives here, its native control only shows it.
 #include "toolkit/Control.h"
-#include "native/Native.h"
+#include "toolkit/native/Native.h"
 #include "toolkit/Forms.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "toolkit/ExtCtrls.h"
-#include "native/Native.h"
+#include "toolkit/native/Native.h"
 
 namespace Tk {
 

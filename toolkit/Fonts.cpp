@@ -1,5 +1,5 @@
 // The stand-ins for the faces the windows name, as the program gives them.
-#include "native/Native.h"
+#include "toolkit/native/Native.h"
 #include "toolkit/Application.h"
 
 namespace Tk {

@@ -1,6 +1,6 @@
 // Buttons, labels, static text and text boxes: their state and layout, once.
 #include "toolkit/StdCtrls.h"
-#include "native/Native.h"
+#include "toolkit/native/Native.h"
 #include "toolkit/Forms.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The program on no window system: a screen of a fixed size, a loop with no user to wait for,
 // and timers on the steady clock, fired by ProcessEvents.
-#include "Null.h"
+#include "toolkit/null/Null.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
 // The command line as the program's arguments, and the platform's options (none).
-#include "Null.h"
+#include "toolkit/null/Null.h"
 
 #include <algorithm>
 #include <span>

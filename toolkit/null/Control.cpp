@@ -1,6 +1,6 @@
 // What every control in memory does alike: state kept, the focus while it can take it, and
 // keys handed to the form, as a window system's event path hands them on.
-#include "Null.h"
+#include "toolkit/null/Null.h"
 
 namespace Tk::NullBackend {
 

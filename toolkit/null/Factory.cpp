@@ -1,5 +1,5 @@
 // Every window of the null backend, made here.
-#include "Null.h"
+#include "toolkit/null/Null.h"
 
 namespace Tk::Native {
 

@@ -2,7 +2,7 @@
 // three fifths of the font's height, so that a text's size follows its length and its font as
 // a real face's does. Bold is a pixel wider a character; italic leans a fifth of the height to
 // the right past the advance.
-#include "Null.h"
+#include "toolkit/null/Null.h"
 
 namespace Tk::Native {
 

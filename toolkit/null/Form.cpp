@@ -1,6 +1,6 @@
 // Forms in memory: what each was sent, its frame on the screen, its controls' focus, and the
 // one active form.
-#include "Null.h"
+#include "toolkit/null/Null.h"
 #include "toolkit/Surface.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // terminal (xterm's, as most emulate it) sends for it. A new key of the list needs its bytes
 // here, or this does not compile.
 #include "toolkit/KeyList.h"
-#include "Null.h"
+#include "toolkit/null/Null.h"
 
 #include <array>
 

@@ -30,7 +30,7 @@
 //   reads anything here.
 #pragma once
 
-#include "native/Native.h"
+#include "toolkit/native/Native.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"

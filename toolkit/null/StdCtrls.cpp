@@ -2,7 +2,7 @@
 // and the picture only keep what they were sent (Control.cpp): a button's keys and clicks are
 // the platform-free half's to decide. Labels draw themselves in a snapshot; the text box
 // takes the focus only as a tab stop.
-#include "Null.h"
+#include "toolkit/null/Null.h"
 
 #include <algorithm>
 

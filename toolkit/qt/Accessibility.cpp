@@ -1,4 +1,4 @@
-#include "Accessibility.h"
+#include "toolkit/qt/Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,13 +1,13 @@
 // The Qt side of the program: the standard streams there from the start, Qt started with its
 // display and the session bus watched (Display, Bus), then the application object (every key
 // press sent to its form first), its event loop and its timers.
-#include "Application.h"
-#include "Accessibility.h"
-#include "Bus.h"
-#include "Display.h"
-#include "Form.h"
-#include "Qt.h"
-#include "native/Native.h"
+#include "toolkit/qt/Application.h"
+#include "toolkit/qt/Accessibility.h"
+#include "toolkit/qt/Bus.h"
+#include "toolkit/qt/Display.h"
+#include "toolkit/qt/Form.h"
+#include "toolkit/qt/Qt.h"
+#include "toolkit/native/Native.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>

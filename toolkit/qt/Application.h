@@ -1,7 +1,7 @@
 // Starting Qt, and every key press on a form going to the platform-free half first.
 #pragma once
 
-#include "native/Native.h"
+#include "toolkit/native/Native.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // The command line as the program's arguments, and the options Qt takes from it.
-#include "native/Native.h"
+#include "toolkit/native/Native.h"
 
 #include <algorithm>
 #include <span>

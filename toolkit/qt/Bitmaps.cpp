@@ -1,5 +1,5 @@
 // The toolkit's bitmaps as Qt's images and icons.
-#include "Qt.h"
+#include "toolkit/qt/Qt.h"
 
 #include <QIcon>
 #include <QPixmap>

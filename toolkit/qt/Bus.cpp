@@ -2,8 +2,8 @@
 // the client is), on a socket of its own, before Qt starts; the answer is read once Qt has
 // started, by which time a running bus has long given it, so a bus that answers costs a few
 // calls and no wait. Only buses on a local socket, as desktop sessions have them, are asked.
-#include "Bus.h"
-#include "native/Native.h"
+#include "toolkit/qt/Bus.h"
+#include "toolkit/native/Native.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,5 +1,5 @@
-#include "Control.h"
-#include "Application.h"
+#include "toolkit/qt/Control.h"
+#include "toolkit/qt/Application.h"
 
 #include <QApplication>
 #include <QKeyEvent>

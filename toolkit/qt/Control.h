@@ -1,7 +1,7 @@
 // What every control's native widget does alike on Qt.
 #pragma once
 
-#include "Qt.h"
+#include "toolkit/qt/Qt.h"
 
 #include <QWidget>
 

@@ -5,8 +5,8 @@
 // Xlib's own first requests, Xlib prints its text and exits; once running, Qt warns that the
 // connection broke and exits; a write to the closed socket raises SIGPIPE. Every one of these
 // ends here, with the same line and code, once the X connection is seen closed from its end.
-#include "Display.h"
-#include "native/Native.h"
+#include "toolkit/qt/Display.h"
+#include "toolkit/native/Native.h"
 #include "toolkit/Application.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 // Every native window of the Qt backend, made here.
-#include "Form.h"
-#include "StdCtrls.h"
+#include "toolkit/qt/Form.h"
+#include "toolkit/qt/StdCtrls.h"
 
 namespace Tk::Native {
 

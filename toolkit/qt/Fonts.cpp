@@ -1,6 +1,6 @@
 // Fonts on Qt: each named face resolved once to the installed families that stand in for it,
 // so that Qt never searches for a fallback.
-#include "Qt.h"
+#include "toolkit/qt/Qt.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
-#include "Form.h"
-#include "Menus.h"
+#include "toolkit/qt/Form.h"
+#include "toolkit/qt/Menus.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Surface.h"
 

@@ -2,7 +2,7 @@
 // painted from the form's surface beneath the controls.
 #pragma once
 
-#include "Qt.h"
+#include "toolkit/qt/Qt.h"
 
 #include <QDeadlineTimer>
 #include <QMainWindow>

@@ -1,5 +1,5 @@
 // Qt's code of each key of the list, and a key event as the press it stands for.
-#include "Application.h"
+#include "toolkit/qt/Application.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,5 @@
-#include "Menus.h"
-#include "Qt.h"
+#include "toolkit/qt/Menus.h"
+#include "toolkit/qt/Qt.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // A form's menu bar on Qt, built from the flattened menu.
 #pragma once
 
-#include "native/Native.h"
+#include "toolkit/native/Native.h"
 
 class QMenuBar;
 

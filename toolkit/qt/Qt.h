@@ -22,7 +22,7 @@
 //   release, so that a finger clicks the button it lifts on, as the mouse does.
 #pragma once
 
-#include "native/Native.h"
+#include "toolkit/native/Native.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 // Push buttons, labels, static text, the rich-text box and the picture on Qt's widgets.
-#include "StdCtrls.h"
-#include "Accessibility.h"
+#include "toolkit/qt/StdCtrls.h"
+#include "toolkit/qt/Accessibility.h"
 
 #include <QKeyEvent>
 #include <QLabel>

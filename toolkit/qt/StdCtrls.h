@@ -2,7 +2,7 @@
 // picture. Made in Factory.cpp.
 #pragma once
 
-#include "Control.h"
+#include "toolkit/qt/Control.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/StdCtrls.h"
 

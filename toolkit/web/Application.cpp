@@ -1,7 +1,7 @@
 // The program on the page: start, title and icon, the event loop handed to the browser, and
 // timers.
 #include "toolkit/Application.h"
-#include "Web.h"
+#include "toolkit/web/Web.h"
 
 #include <emscripten.h>
 

@@ -1,6 +1,6 @@
 // The command line as the program's arguments (the page passes none), and the platform's
 // options (none).
-#include "Web.h"
+#include "toolkit/web/Web.h"
 
 #include <algorithm>
 #include <span>

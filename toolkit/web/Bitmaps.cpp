@@ -1,5 +1,5 @@
 // The toolkit's bitmaps as the page's pixel rows.
-#include "Web.h"
+#include "toolkit/web/Web.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // What every control's element on the page does alike: bounds, visibility, state, font,
 // colours, alignment, accessible name and focus.
-#include "Web.h"
+#include "toolkit/web/Web.h"
 
 namespace Tk::WebBackend {
 

@@ -1,5 +1,5 @@
 // Every native window of the web backend, made here.
-#include "Web.h"
+#include "toolkit/web/Web.h"
 
 namespace Tk::Native {
 

@@ -1,6 +1,6 @@
 // Fonts on the page: a font's CSS family list (the named face, which the page ships, then its
 // stand-ins) and text metrics as the page draws text.
-#include "Web.h"
+#include "toolkit/web/Web.h"
 
 #include <map>
 #include <tuple>

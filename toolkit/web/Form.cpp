@@ -1,6 +1,6 @@
 // Forms on the page: an in-page window with frame, caption, close box and menu bar, its client
 // area showing the form's surface on a canvas beneath the controls.
-#include "Web.h"
+#include "toolkit/web/Web.h"
 #include "toolkit/Surface.h"
 
 namespace Tk::WebBackend {

@@ -1,6 +1,6 @@
 // The page's objects by number: what each one's events reach, and the page's entries that send
 // them on.
-#include "Web.h"
+#include "toolkit/web/Web.h"
 
 #include <emscripten.h>
 

@@ -1,6 +1,6 @@
 // Buttons, labels, static text, the read-only text box and the picture as the page's elements;
 // button grids as the area of the page that takes their fingers.
-#include "Web.h"
+#include "toolkit/web/Web.h"
 
 namespace Tk::WebBackend {
 

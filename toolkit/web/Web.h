@@ -25,8 +25,8 @@
 // - A form's SetMenu takes no density: the page scales the whole desktop itself.
 #pragma once
 
-#include "Page.h"
-#include "native/Native.h"
+#include "toolkit/web/Page.h"
+#include "toolkit/native/Native.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"

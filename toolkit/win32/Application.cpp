@@ -1,7 +1,7 @@
 // The Win32 side of the program: the application window, the message loop and its timers.
 #include "toolkit/Application.h"
-#include "KeyMap.h"
-#include "Win32.h"
+#include "toolkit/win32/KeyMap.h"
+#include "toolkit/win32/Win32.h"
 
 #include <cstdio>
 #include <map>

@@ -1,5 +1,5 @@
 // The command line as the program's arguments, and the platform's options (none).
-#include "Win32.h"
+#include "toolkit/win32/Win32.h"
 
 #include <span>
 #include <string>

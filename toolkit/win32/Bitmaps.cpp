@@ -1,5 +1,5 @@
 // The toolkit's bitmaps as Windows icons.
-#include "Win32.h"
+#include "toolkit/win32/Win32.h"
 #include "toolkit/Surface.h"
 
 #include <cstdint>

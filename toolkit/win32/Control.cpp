@@ -1,6 +1,6 @@
 // What every control's child window does alike on Win32.
-#include "KeyMap.h"
-#include "Win32.h"
+#include "toolkit/win32/KeyMap.h"
+#include "toolkit/win32/Win32.h"
 
 #include <unordered_map>
 

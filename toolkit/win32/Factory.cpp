@@ -1,6 +1,6 @@
 // Every native window of the Win32 backend, made here.
-#include "Form.h"
-#include "StdCtrls.h"
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/StdCtrls.h"
 
 namespace Tk::Native {
 

@@ -1,6 +1,6 @@
 // Fonts on Win32: each named face resolved once to an installed one that has the letters the
 // font asks for, through the stand-in table, then the system's faces.
-#include "Win32.h"
+#include "toolkit/win32/Win32.h"
 
 #include <algorithm>
 #include <map>

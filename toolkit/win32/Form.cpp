@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "toolkit/win32/Form.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Surface.h"
 

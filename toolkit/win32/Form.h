@@ -3,8 +3,8 @@
 // the system keeps (caption, frame, stacking, opacity, client size): it is asked, not copied.
 #pragma once
 
-#include "Menus.h"
-#include "Win32.h"
+#include "toolkit/win32/Menus.h"
+#include "toolkit/win32/Win32.h"
 
 namespace Tk::Win32Backend {
 

@@ -1,4 +1,4 @@
-#include "KeyMap.h"
+#include "toolkit/win32/KeyMap.h"
 
 #include <array>
 

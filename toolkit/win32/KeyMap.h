@@ -1,7 +1,7 @@
 // Key messages as the platform-free half sees them, and back. Private to toolkit/win32.
 #pragma once
 
-#include "Win32.h"
+#include "toolkit/win32/Win32.h"
 
 namespace Tk::Win32Backend {
 

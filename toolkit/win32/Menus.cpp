@@ -1,4 +1,4 @@
-#include "Menus.h"
+#include "toolkit/win32/Menus.h"
 #include "toolkit/Surface.h"
 
 #include <algorithm>

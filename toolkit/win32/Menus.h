@@ -1,7 +1,7 @@
 // A form's menu bar: owner-drawn items, so that the bar and its drop-downs show icons.
 #pragma once
 
-#include "Win32.h"
+#include "toolkit/win32/Win32.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 // What the program sets in the runtime's place, or before it runs: the stack protector's
 // canary, where libraries load from, and the end on an exception nothing caught.
-#include "Win32.h"
+#include "toolkit/win32/Win32.h"
 #include "toolkit/Application.h"
 
 #include <ntsecapi.h>

@@ -1,6 +1,6 @@
 // Push buttons, static text and the rich-text box on Win32's own controls; labels and the
 // picture painted over the form's surface.
-#include "StdCtrls.h"
+#include "toolkit/win32/StdCtrls.h"
 #include "toolkit/Forms.h"
 
 #include <richedit.h>

@@ -3,7 +3,7 @@
 // the form's surface, so that their text stands on the form's drawing. Made in Factory.cpp.
 #pragma once
 
-#include "Win32.h"
+#include "toolkit/win32/Win32.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/StdCtrls.h"
 

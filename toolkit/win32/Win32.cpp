@@ -1,6 +1,6 @@
 // Text conversion, brushes, window icons, window classes and the surface shown on a device
 // context.
-#include "Win32.h"
+#include "toolkit/win32/Win32.h"
 #include "toolkit/Surface.h"
 
 #include <algorithm>

@@ -24,7 +24,7 @@
 //   messages, so that a finger clicks the button it lifts on, as the mouse does.
 #pragma once
 
-#include "native/Native.h"
+#include "toolkit/native/Native.h"
 #include "toolkit/Control.h"
 
 #ifndef NOMINMAX
