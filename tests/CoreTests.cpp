@@ -1,6 +1,6 @@
-#include "tests/TestData.h"
 #include "core/Game.h"
 #include "core/WordTable.h"
+#include "tests/TestData.h"
 
 #include <gtest/gtest.h>
 

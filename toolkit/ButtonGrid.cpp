@@ -1,9 +1,9 @@
 // A grid of buttons played by a finger: which button a point belongs to, and what the finger
 // chooses; the backend only reports the finger and shows the enlarged button.
 #include "toolkit/ButtonGrid.h"
-#include "toolkit/native/Native.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"
+#include "toolkit/native/Native.h"
 
 namespace Tk {
 

@@ -1,7 +1,7 @@
 // What every control does alike: its state lives here, its native control only shows it.
 #include "toolkit/Control.h"
-#include "toolkit/native/Native.h"
 #include "toolkit/Forms.h"
+#include "toolkit/native/Native.h"
 
 #include <algorithm>
 

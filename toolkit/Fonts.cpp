@@ -1,6 +1,6 @@
 // The stand-ins for the faces the windows name, as the program gives them.
-#include "toolkit/native/Native.h"
 #include "toolkit/Application.h"
+#include "toolkit/native/Native.h"
 
 namespace Tk {
 

@@ -1,9 +1,9 @@
 // Forms: every rule about size, placement, closing and keys; the backend only obeys.
 #include "toolkit/Forms.h"
-#include "toolkit/native/Native.h"
 #include "toolkit/Application.h"
 #include "toolkit/ButtonGrid.h"
 #include "toolkit/Menus.h"
+#include "toolkit/native/Native.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Buttons, labels, static text and text boxes: their state and layout, once.
 #include "toolkit/StdCtrls.h"
-#include "toolkit/native/Native.h"
 #include "toolkit/Forms.h"
+#include "toolkit/native/Native.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Forms in memory: what each was sent, its frame on the screen, its controls' focus, and the
 // one active form.
-#include "toolkit/null/Null.h"
 #include "toolkit/Surface.h"
+#include "toolkit/null/Null.h"
 
 #include <algorithm>
 

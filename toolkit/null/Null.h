@@ -30,10 +30,10 @@
 //   reads anything here.
 #pragma once
 
-#include "toolkit/native/Native.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"
+#include "toolkit/native/Native.h"
 
 #include <string>
 #include <string_view>

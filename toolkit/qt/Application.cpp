@@ -2,13 +2,13 @@
 // display and the session bus watched (Display, Bus), then the application object (every key
 // press sent to its form first), its event loop and its timers.
 #include "toolkit/qt/Application.h"
+#include "toolkit/Application.h"
+#include "toolkit/native/Native.h"
 #include "toolkit/qt/Accessibility.h"
 #include "toolkit/qt/Bus.h"
 #include "toolkit/qt/Display.h"
 #include "toolkit/qt/Form.h"
 #include "toolkit/qt/Qt.h"
-#include "toolkit/native/Native.h"
-#include "toolkit/Application.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -6,8 +6,8 @@
 // connection broke and exits; a write to the closed socket raises SIGPIPE. Every one of these
 // ends here, with the same line and code, once the X connection is seen closed from its end.
 #include "toolkit/qt/Display.h"
-#include "toolkit/native/Native.h"
 #include "toolkit/Application.h"
+#include "toolkit/native/Native.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "toolkit/qt/Form.h"
-#include "toolkit/qt/Menus.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Surface.h"
+#include "toolkit/qt/Menus.h"
 
 #include <QCloseEvent>
 #include <QLayout>

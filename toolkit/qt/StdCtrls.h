@@ -2,9 +2,9 @@
 // picture. Made in Factory.cpp.
 #pragma once
 
-#include "toolkit/qt/Control.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/StdCtrls.h"
+#include "toolkit/qt/Control.h"
 
 class QTextEdit;
 

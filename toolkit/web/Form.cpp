@@ -1,7 +1,7 @@
 // Forms on the page: an in-page window with frame, caption, close box and menu bar, its client
 // area showing the form's surface on a canvas beneath the controls.
-#include "toolkit/web/Web.h"
 #include "toolkit/Surface.h"
+#include "toolkit/web/Web.h"
 
 namespace Tk::WebBackend {
 

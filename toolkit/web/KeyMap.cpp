@@ -1,8 +1,8 @@
 // The page's names of the keys of the key list (KeyboardEvent.key), handed to the page at
 // start-up: the page knows a key by its place in that list, never by an order of its own; and
 // a key the page reports as the press it stands for.
-#include "toolkit/web/Web.h"
 #include "toolkit/KeyList.h"
+#include "toolkit/web/Web.h"
 
 #include <string_view>
 

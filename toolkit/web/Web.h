@@ -25,11 +25,11 @@
 // - A form's SetMenu takes no density: the page scales the whole desktop itself.
 #pragma once
 
-#include "toolkit/web/Page.h"
-#include "toolkit/native/Native.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"
+#include "toolkit/native/Native.h"
+#include "toolkit/web/Page.h"
 
 #include <functional>
 #include <string>

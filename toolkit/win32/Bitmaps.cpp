@@ -1,6 +1,6 @@
 // The toolkit's bitmaps as Windows icons.
-#include "toolkit/win32/Win32.h"
 #include "toolkit/Surface.h"
+#include "toolkit/win32/Win32.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 // What the program sets in the runtime's place, or before it runs: the stack protector's
 // canary, where libraries load from, and the end on an exception nothing caught.
-#include "toolkit/win32/Win32.h"
 #include "toolkit/Application.h"
+#include "toolkit/win32/Win32.h"
 
 #include <ntsecapi.h>
 

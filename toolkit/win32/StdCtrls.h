@@ -3,9 +3,9 @@
 // the form's surface, so that their text stands on the form's drawing. Made in Factory.cpp.
 #pragma once
 
-#include "toolkit/win32/Win32.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/StdCtrls.h"
+#include "toolkit/win32/Win32.h"
 
 namespace Tk::Win32Backend {
 

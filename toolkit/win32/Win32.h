@@ -24,8 +24,8 @@
 //   messages, so that a finger clicks the button it lifts on, as the mouse does.
 #pragma once
 
-#include "toolkit/native/Native.h"
 #include "toolkit/Control.h"
+#include "toolkit/native/Native.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
