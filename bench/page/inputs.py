@@ -132,6 +132,20 @@ def state(cdp):
     return answer["result"].get("value")
 
 
+def settle(page):
+    """Waits for the last inputs' effects: until the buttons have not changed for half a second
+    (at most 5 s). With the CPU slowed, an input made just after the window takes input has
+    its effect some 400 ms later; a fixed short wait counted it as lost."""
+    count, quiet_since, end = -1, time.monotonic(), time.monotonic() + 5
+    while time.monotonic() < end:
+        now = page.js("return window.__benchInput.effects.length;")
+        if now != count:
+            count, quiet_since = now, time.monotonic()
+        elif time.monotonic() - quiet_since >= 0.5:
+            return
+        time.sleep(0.05)
+
+
 def load(page, url, rate, network, keys):
     """One first visit, inputs made from navigation on: what became of those made once the
     window was seen."""
@@ -155,7 +169,7 @@ def load(page, url, rate, network, keys):
             raise SystemExit("bench: %s did not start" % url)
         due += INTERVAL
         time.sleep(max(0.0, due - time.monotonic()))
-    time.sleep(0.3)  # the last inputs' effects
+    settle(page)
     shown, ready, log, fonts = page.js(TIMES)
     cdp("Emulation.setCPUThrottlingRate", {"rate": 1})
     cdp("Network.emulateNetworkConditions", UNTHROTTLED)
