@@ -120,7 +120,7 @@ void TQtForm::SetOpacity(int alpha) {
 }
 
 void TQtForm::SetIcon(const TBitmap& icon) {
-    setWindowIcon(QIcon(QPixmap::fromImage(Image(icon))));
+    setWindowIcon(Icon(icon));
 }
 
 void TQtForm::SetMenu(const std::vector<Native::TMenuEntry>& entries, int) {
