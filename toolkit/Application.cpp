@@ -54,23 +54,6 @@ bool TApplication::Initialize(int& argc, char** argv) {
     return FInitialized;
 }
 
-std::string Native::Events::NoticeLine(TNotice notice, const std::string& display) {
-    switch (notice) {
-    case TNotice::NoDisplay:
-        return TApplication::Identity().Line("cannot open display \"" + display + "\"\n");
-    case TNotice::DisplayLost:
-        return TApplication::Identity().Line("the connection to the display was lost\n");
-    case TNotice::NoReader:
-        return TApplication::Identity().Line(
-            "the session bus does not answer: screen readers will not follow the windows\n");
-    }
-    return {};
-}
-
-void Native::Events::NoScreen() {
-    Application().FNoScreen = true;
-}
-
 bool TApplication::Initialize() {
     static std::string name = Identity().Name.empty() ? "program" : Identity().Name;
     static char* arguments[] = {name.data(), nullptr};
@@ -132,16 +115,6 @@ void TApplication::Shutdown() {
     if (FInitialized)
         Native::Shutdown();
     FInitialized = false;
-}
-
-void Native::Events::FaceMissing(const std::string& name) {
-    static bool told = false;
-    if (told)
-        return;
-    told = true;
-    const std::string line = TApplication::Identity().Line(
-        "no installed font for \"" + name + "\" or its stand-ins; texts may show as empty boxes\n");
-    std::fputs(line.c_str(), stderr);
 }
 
 } // namespace Tk

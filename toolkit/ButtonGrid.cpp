@@ -79,13 +79,4 @@ void TButtonGrid::SendArea() {
         FPeer->SetArea(FOwner.Scale()(Area()));
 }
 
-namespace Native {
-
-void Events::Touched(TButtonGrid& grid, TFinger finger, int x, int y) {
-    const TScale& scale = grid.FOwner.Scale();
-    grid.Touch(finger, scale.ToLogical(x), scale.ToLogical(y));
-}
-
-} // namespace Native
-
 } // namespace Tk

@@ -28,7 +28,7 @@ void TControl::CreatePeer(Native::TFormPeer& form) {
 Native::TControlState TControl::State() const {
     Native::TControlState state;
     state.Bounds = ShownBounds();
-    state.Font = FOwner.Scale()(FFont);
+    state.Font = ShownFont();
     state.Visible = FVisible;
     state.Enabled = FEnabled;
     state.AccessibleName = AccessibleName();
@@ -37,6 +37,10 @@ Native::TControlState TControl::State() const {
 
 TRect TControl::ShownBounds() const {
     return FOwner.Scale()({Left(), Top(), Left() + Width(), Top() + Height()});
+}
+
+TFont TControl::ShownFont() const {
+    return FOwner.Scale()(FFont);
 }
 
 void TControl::SendBounds() {
@@ -52,7 +56,7 @@ void TControl::SendBounds() {
 
 // The native control's font and bounds, at its form's scale, where they differ.
 void TControl::SendLayout() {
-    const TFont font = FOwner.Scale()(FFont);
+    const TFont font = ShownFont();
     if (font != FSentFont) {
         FSentFont = font;
         FPeer->SetFont(font);

@@ -72,6 +72,8 @@ class TControl : public TObject {
     virtual void SendOwnLayout() {}
     // The bounds as the native control has them: at the form's scale, the width as shown.
     TRect ShownBounds() const;
+    // The font as the native control has it: at the form's scale.
+    TFont ShownFont() const;
     // Sends the bounds and the kind's own layout where they differ from those sent.
     void SendBounds();
     // The caption a control shows, which is its accessible name unless it has one set.

@@ -1,4 +1,4 @@
-// Forms: every rule about size, placement, closing and keys; the backend only obeys.
+// Forms: the form's state and its rules about size, closing and keys; the backend only obeys.
 #include "toolkit/Forms.h"
 #include "toolkit/Application.h"
 #include "toolkit/ButtonGrid.h"
@@ -211,99 +211,6 @@ void TForm::SetIcon(const TBitmap& icon) {
         FPeer->SetIcon(icon);
 }
 
-void TForm::SetMenu(TMainMenu* menu) {
-    FMenu = menu;
-    SendMenu();
-}
-
-void TForm::SendMenu() {
-    if (FPeer)
-        FPeer->SetMenu(MenuEntries(), FScale.Dpi);
-}
-
-// The menu tree, flattened: each bar entry followed by the items of its drop-down; their
-// pictures at the form's scale. The commands they choose are kept by number; entries made
-// before hold pictures that are gone.
-std::vector<Native::TMenuEntry> TForm::MenuEntries() {
-    std::vector<Native::TMenuEntry> entries;
-    FCommands.clear();
-    FMenuIcons.clear();
-    if (!FMenu)
-        return entries;
-    TMenuItem& root = FMenu->Items();
-    std::size_t count = 0;
-    for (int i = 0; i < root.Count(); ++i)
-        count += 1 + std::size_t(root.Items(i).Count());
-    FMenuIcons.reserve(count); // never moved while the entries point into it
-    const TImageList* images = FMenu->Images();
-    const auto add = [&](TMenuItem& item, bool onBar) {
-        const int command = int(entries.size());
-        FCommands.push_back(&item);
-        const std::string shortCut =
-            item.ShortCuts().empty() ? std::string() : item.ShortCuts().front().Text();
-        const TBitmap* icon = images ? images->Image(item.ImageIndex()) : nullptr;
-        if (icon && !FScale.Unit())
-            icon = &FMenuIcons.emplace_back(FScale(*icon));
-        entries.push_back({command, item.Caption(), shortCut, icon, onBar, item.Count() > 0});
-    };
-    for (int i = 0; i < root.Count(); ++i) {
-        add(root.Items(i), true);
-        for (int j = 0; j < root.Items(i).Count(); ++j)
-            add(root.Items(i).Items(j), false);
-    }
-    return entries;
-}
-
-namespace {
-
-// Where a frame of this extent starts along one side of the work area: centred where it fits,
-// so wholly inside; where it does not, at the area's start, so that the title bar's left end
-// with its system menu, and the menu bar, stay on the screen.
-int Centred(int extent, int start, int end) {
-    return extent >= end - start ? start : start + (end - start - extent) / 2;
-}
-
-} // namespace
-
-TRect ScreenWorkArea() {
-    return Native::WorkArea();
-}
-
-// At the screen's density, or the largest that fits the work area, by the frame as it is now:
-// at the screen's density when first placed, where it is largest. A shown window is not
-// scaled up to measure it: resized twice, a window manager may move it meanwhile.
-// The frame is measured again at the scale chosen: a menu bar made anew for it can come out
-// taller than the one measured (Qt's), and then a smaller scale is taken, never a larger one.
-void TForm::FitScale() {
-    const TRect work = Native::WorkArea();
-    int ceiling = FScreenDpi;
-    for (int tries = 0; tries < 4; ++tries) {
-        TRect extents;
-        FPeer->FrameExtents(extents);
-        const int dpi =
-            FittingDpi(ceiling, FPeer->UnitDpi(), FClientWidth, FClientHeight, extents, work);
-        if (dpi == FScale.Dpi)
-            return;
-        Rescale(dpi);
-        ceiling = dpi;
-    }
-}
-
-// Centred by the outer frame in the work area, at a scale that fits it. Where the platform
-// learns the frame's size only after the window is up, it is placed again once, when the
-// frame becomes known.
-void TForm::PlaceOnScreen() {
-    FitScale();
-    TRect extents;
-    const bool known = FPeer->FrameExtents(extents);
-    const int width = FScale(FClientWidth) + extents.Left + extents.Right;
-    const int height = FScale(FClientHeight) + extents.Top + extents.Bottom;
-    const TRect work = Native::WorkArea();
-    FPeer->MoveFrameTo(Centred(width, work.Left, work.Right),
-                       Centred(height, work.Top, work.Bottom));
-    FPlacement = known ? TPlacement::Done : TPlacement::Provisional;
-}
-
 void TForm::Show() {
     TFormPeer& peer = HandleNeeded();
     if (FPlacement == TPlacement::NotYet)
@@ -383,59 +290,5 @@ bool TForm::KeyPressed(const TKeyEvent& key, bool repeat) {
         }
     return false;
 }
-
-namespace Native {
-
-void Events::CloseRequested(TForm& form) {
-    form.CloseRequested();
-}
-
-void Events::Resized(TForm& form, int clientWidth, int clientHeight) {
-    if (clientWidth == form.FScale(form.FClientWidth) &&
-        clientHeight == form.FScale(form.FClientHeight))
-        return;
-    form.FWantedOuter.reset(); // the user's size from now on
-    form.FClientWidth = form.FScale.ToLogical(clientWidth);
-    form.FClientHeight = form.FScale.ToLogical(clientHeight);
-    form.ResizeSurface(form.FClientWidth, form.FClientHeight);
-}
-
-void Events::WorkAreaChanged(TForm& form) {
-    if (form.FPeer && form.FPlacement != TForm::TPlacement::NotYet)
-        form.PlaceOnScreen();
-}
-
-void Events::DpiChanged(TForm& form, int dpi) {
-    form.FScreenDpi = dpi;
-    form.Rescale(dpi);
-    if (form.FPeer && form.FPlacement != TForm::TPlacement::NotYet)
-        form.FitScale();
-}
-
-void Events::FacesChanged(TForm& form) {
-    form.Relayout();
-}
-
-void Events::FrameChanged(TForm& form) {
-    form.FitOuterSize();
-    form.FWantedOuter.reset();
-    if (form.FPlacement == TForm::TPlacement::Provisional)
-        form.PlaceOnScreen();
-}
-
-bool Events::KeyPressed(TForm& form, const TKeyPress& key) {
-    return form.KeyPressed(key.Key, key.Repeat);
-}
-
-void Events::MenuChosen(TForm& form, int command) {
-    if (command >= 0 && command < int(form.FCommands.size()))
-        form.FCommands[std::size_t(command)]->Click();
-}
-
-const TSurface& Events::Surface(const TForm& form) {
-    return form.FSurface;
-}
-
-} // namespace Native
 
 } // namespace Tk

@@ -272,12 +272,4 @@ int TRichEdit::SelectAll() {
     return PeerNeeded().SelectAll();
 }
 
-void Native::Events::Clicked(TButton& button) {
-    button.Click();
-}
-
-void Native::Events::TextEdited(TRichEdit& edit, const std::string& text) {
-    edit.FLines = TRichEdit::Split(text);
-}
-
 } // namespace Tk

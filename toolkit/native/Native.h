@@ -1,13 +1,13 @@
-// Between the platform-free half and a backend. Private to toolkit/. Each backend folder
-// (qt/, win32/, web/, null/) defines the functions and peer classes declared here, the Make*
+// Between the platform-free half and a backend. Private to toolkit/. Each backend folder (qt/,
+// win32/, web/, null/) defines the functions and peer classes declared here, the Make*
 // factories in its Factory.cpp; the platform-free half (toolkit/*.cpp) defines Events, the
-// calls a backend makes back, and holds every rule about what to call when. The structs
-// (TTextMetrics, TMenuEntry, TFormState, TControlState, TKeyPress) are the values passed
-// between the two. A peer is made from its whole starting state, one value, and is sent only
-// changes after, each once: it keeps what the platform needs of them (a handle, a text the
-// system points to, what it paints from) and never reads its control back. The calls
-// marked "Test hook" are reached only by the tests, through the public classes; a backend
-// implements them all the same, so that the tests run on it.
+// calls a backend makes back (all in Events.cpp), and holds every rule about what to call when.
+// The structs (TTextMetrics, TMenuEntry, TFormState, TControlState, TKeyPress) are the values
+// passed between the two. A peer is made from its whole starting state, one value, and is sent
+// only changes after, each once: it keeps what the platform needs of them (a handle, a text the
+// system points to, what it paints from) and never reads its control back. The calls marked
+// "Test hook" are reached only by the tests, through the public classes; a backend implements
+// them all the same, so that the tests run on it.
 #pragma once
 
 #ifndef TK_TOOLKIT_BUILD

@@ -1,8 +1,10 @@
-// The toolkit's bitmaps as Qt's images and icons.
+// The toolkit's bitmaps as Qt's images and icons, and Qt's images as the toolkit's bitmaps.
 #include "toolkit/qt/Qt.h"
 
 #include <QIcon>
 #include <QPixmap>
+
+#include <cstdint>
 
 namespace Tk::QtBackend {
 
@@ -20,6 +22,17 @@ QImage Image(const TBitmap& bitmap) {
 
 QIcon Icon(const TBitmap& bitmap) {
     return QIcon(QPixmap::fromImage(Image(bitmap)));
+}
+
+TBitmap Bitmap(const QImage& image) {
+    TBitmap bitmap(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            bitmap.At(x, y) =
+                RGB(std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p)));
+        }
+    return bitmap;
 }
 
 } // namespace Tk::QtBackend

@@ -120,7 +120,7 @@ void TQtForm::SetOpacity(int alpha) {
 }
 
 void TQtForm::SetIcon(const TBitmap& icon) {
-    setWindowIcon(QIcon(QPixmap::fromImage(Image(icon))));
+    setWindowIcon(Icon(icon));
 }
 
 void TQtForm::SetMenu(const std::vector<Native::TMenuEntry>& entries, int) {
@@ -224,14 +224,7 @@ void TQtForm::Repaint() {
 TBitmap TQtForm::Snapshot() const {
     const QImage image = FClient->grab().toImage().scaled(
         FClient->width(), FClient->height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    TBitmap bitmap(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            bitmap.At(x, y) =
-                RGB(std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p)));
-        }
-    return bitmap;
+    return Bitmap(image);
 }
 
 // The form decides: the window stays until the form lets it go.

@@ -8,8 +8,9 @@
 // form's surface in Form; the peer base in Control (each peer set up from its state value before
 // Qt makes the platform's window); buttons, labels, static text, the read-only text box and the
 // picture in StdCtrls; the menu bar and its drop-downs in Menus; font stand-ins and text metrics
-// in Fonts; bitmaps as images and icons in Bitmaps; keys by name, character and
-// place in KeyMap; roles for the widgets that paint their own content in Accessibility.
+// in Fonts; bitmaps as images and icons, and images as bitmaps, in Bitmaps; keys by name,
+// character and place in KeyMap; roles for the widgets that paint their own content in
+// Accessibility.
 //
 // What it leaves as a no-op, and why:
 // - SetTitle: Linux desktops show no program title apart from the windows' own captions.
@@ -49,6 +50,8 @@ QFont Resolved(QFont font);
 // Bitmaps: the bitmap with its transparent colour left out, as an image and as an icon.
 QImage Image(const TBitmap& bitmap);
 QIcon Icon(const TBitmap& bitmap);
+// The image's pixels as a bitmap's, opaque.
+TBitmap Bitmap(const QImage& image);
 
 class TQtForm;
 // The client area of a form's window, where its controls are made.

@@ -9,10 +9,11 @@
 // the read-only text box, and labels and the picture painted over the form's surface in
 // StdCtrls; the owner-drawn menu bar in Menus; faces with the letters asked for and text
 // metrics in Fonts; bitmaps as icons in Bitmaps; keys by name, character and place in KeyMap;
-// text, brushes, window icons and window classes in Win32.cpp. Each window is made from its
-// peer's state value in one call (style, text, place, size; the font just after); what the
-// system keeps of it is asked of the system, not copied. Screen readers read a window's text:
-// the peers set it to the accessible name.
+// text, brushes, window icons and window classes in Win32.cpp; the form's surface shown on a
+// device context in Surface. Each window is made from its peer's state value in one call
+// (style, text, place, size; the font just after); what the system keeps of it is asked of the
+// system, not copied. Screen readers read a window's text: the peers set it to the accessible
+// name.
 //
 // What it leaves as a no-op, and why:
 // - PlatformOptions: Windows programs take no options of the platform's.
@@ -64,9 +65,9 @@ HWND ApplicationWindow();
 // The form a window of ours belongs to, itself or through its parents; null for others.
 TForm* FormOfWindow(HWND hwnd);
 
-// Shows the rectangle of a form's surface on a device context at (x, y).
+// Shows the rectangle of a form's surface on a device context at (x, y) (Surface.cpp).
 void ShowSurface(HDC dc, const TSurface& surface, const RECT& area, int x, int y);
-// How 32-bit pixels of that size, top row first, are described to the system.
+// How 32-bit pixels of that size, top row first, are described to the system (Surface.cpp).
 BITMAPINFO TopDownInfo(int width, int height);
 
 // A child window of a form: the form hands each one the notifications it sends, so that
