@@ -12,7 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 
 namespace Tk {
 

@@ -1,4 +1,5 @@
-// The toolkit's bitmaps as Windows icons.
+// The toolkit's bitmaps as Windows icons, and a device-independent bitmap's pixels as one of
+// the toolkit's.
 #include "toolkit/Surface.h"
 #include "toolkit/win32/Win32.h"
 
@@ -41,6 +42,16 @@ HICON MakeIcon(const TBitmap& bitmap) {
     DeleteObject(color);
     DeleteObject(monochrome);
     return icon;
+}
+
+TBitmap Bitmap(const std::uint32_t* pixels, int width, int height) {
+    TBitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[y * width + x];
+            bitmap.At(x, y) = TColor{std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
+        }
+    return bitmap;
 }
 
 } // namespace Tk::Win32Backend

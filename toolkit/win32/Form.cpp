@@ -387,13 +387,7 @@ TBitmap TWin32Form::Snapshot() const {
     HGDIOBJ previous = SelectObject(memory, copy);
     BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
     GdiFlush();
-    TBitmap bitmap(width, height);
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = pixels[y * width + x];
-            bitmap.At(x, y) = TColor{std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
-        }
+    TBitmap bitmap = Bitmap(static_cast<const std::uint32_t*>(bits), width, height);
     SelectObject(memory, previous);
     DeleteObject(copy);
     DeleteDC(memory);

@@ -8,12 +8,12 @@
 // screen's density, in Form; the peer base (child windows) in Control; buttons, static text,
 // the read-only text box, and labels and the picture painted over the form's surface in
 // StdCtrls; the owner-drawn menu bar in Menus; faces with the letters asked for and text
-// metrics in Fonts; bitmaps as icons in Bitmaps; keys by name, character and place in KeyMap;
-// text, brushes, window icons and window classes in Win32.cpp; the form's surface shown on a
-// device context in Surface. Each window is made from its peer's state value in one call
-// (style, text, place, size; the font just after); what the system keeps of it is asked of the
-// system, not copied. Screen readers read a window's text: the peers set it to the accessible
-// name.
+// metrics in Fonts; bitmaps as icons, and pixels back as bitmaps, in Bitmaps; keys by name,
+// character and place in KeyMap; text, brushes, window icons and window classes in Win32.cpp;
+// the form's surface shown on a device context in Surface. Each window is made from its peer's
+// state value in one call (style, text, place, size; the font just after); what the system keeps of
+// it is asked of the system, not copied. Screen readers read a window's text: the peers set it to
+// the accessible name.
 //
 // What it leaves as a no-op, and why:
 // - PlatformOptions: Windows programs take no options of the platform's.
@@ -33,6 +33,7 @@
 #endif
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 namespace Tk::Win32Backend {
@@ -54,6 +55,8 @@ HDC TextDc();
 HBRUSH BrushHandle(TColor color);
 // An icon made from a bitmap, its transparent colour left out (Bitmaps.cpp).
 HICON MakeIcon(const TBitmap& bitmap);
+// 32-bit pixels, top row first, as TopDownInfo describes them, as a bitmap (Bitmaps.cpp).
+TBitmap Bitmap(const std::uint32_t* pixels, int width, int height);
 // Gives a window its icon, for the title bar and the taskbar alike.
 void SetWindowIcon(HWND hwnd, HICON icon);
 
